@@ -3,7 +3,7 @@
 # Packages already present are skipped; apt-get update runs only when something is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6 qt6-translations-l10n qt6-qpa-plugins libgl-dev
   libsqlcipher-dev sqlcipher
   libgtest-dev googletest
