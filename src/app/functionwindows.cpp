@@ -5,6 +5,10 @@
 #include "leasing/tformsfmcsz.h"
 #include "tenants/tformfkcx.h"
 #include "app/tformzxbz.h"
+#include "maintenance/tformdysz.h"
+#include "maintenance/tformqtcs.h"
+#include "maintenance/tformxtbf.h"
+#include "maintenance/tformxtcsh.h"
 
 #include <QHash>
 #include <QWidget>
@@ -30,6 +34,10 @@ const QHash<QString, Factory> &factories()
         {"N4", make<TFormzxbz>()},
         {"s_fkxxdj", make<TFormfkcx>()},
         {"s_sfmcsz", make<TFormsfmcsz>()},
+        {"s_sjbf", make<TFormxtbf>()},
+        {"s_xtcsh", make<TFormxtcsh>()},
+        {"s_qtcssz", make<TFormqtcs>()},
+        {"s_dyxxsz", make<TFormdysz>()},
     };
     return table;
 }
