@@ -5,6 +5,9 @@
 #include "leasing/tformsfmcsz.h"
 #include "tenants/tformfkcx.h"
 #include "app/tformzxbz.h"
+#include "access/tuserfm.h"
+#include "access/tyhsqglfm.h"
+#include "finance/tformcwgl.h"
 #include "maintenance/tformdysz.h"
 #include "maintenance/tformqtcs.h"
 #include "maintenance/tformxtbf.h"
@@ -34,6 +37,9 @@ const QHash<QString, Factory> &factories()
         {"N4", make<TFormzxbz>()},
         {"s_fkxxdj", make<TFormfkcx>()},
         {"s_sfmcsz", make<TFormsfmcsz>()},
+        {"s_czygl", make<Tuserfm>()},
+        {"s_sqgl", make<Tyhsqglfm>()},
+        {"spSkinButton4", make<TFormcwgl>()},
         {"s_sjbf", make<TFormxtbf>()},
         {"s_xtcsh", make<TFormxtcsh>()},
         {"s_qtcssz", make<TFormqtcs>()},
