@@ -19,6 +19,10 @@
 
 int runRoomlet()
 {
+    // The keyed file's key derivation is the longest step of the start: it runs on a worker
+    // while the settings are read and the windows built; the first show waits for it.
+    auto house = std::make_unique<Tdbhouse>();
+    house->beginOpening(programFolder());
     // Standard buttons and dialogs in Chinese (是 / 否 / 确定 / 取消).
     QTranslator qtChinese;
     if (qtChinese.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -28,7 +32,6 @@ int runRoomlet()
     TGlobal settings(programFolder() + programBaseName() + ".ini");
     QCoreApplication::setApplicationName(applicationTitle());
     auto mainWindow = std::make_unique<TFormmain>();
-    auto house = std::make_unique<Tdbhouse>();
     // Also fills the screen where no window manager maximises it.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         mainWindow->setGeometry(screen->availableGeometry());

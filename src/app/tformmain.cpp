@@ -474,15 +474,21 @@ void TFormmain::showEvent(QShowEvent *event)
 
 bool TFormmain::openDatabase()
 {
+    // Every failure between the open and the login is the same to the person: the file cannot
+    // be used, and the program must not go on without a login.
     QElapsedTimer clock;
     clock.start();
     try {
         dbhouse().openDatabase(programFolder());
-    } catch (const DbError &) {
+        StartupTiming::report("database open (wait)", clock.nsecsElapsed() / 1e6);
+        ensureManagementFee();
+    } catch (const DbError &e) {
+        // The person sees the system's word; the engine's reason goes to the error stream.
+        qWarning("data error: %s", qUtf8Printable(e.text()));
+        dbhouse().closeAll();
         prompter().notice("data error");
         return false;
     }
-    StartupTiming::report("database open", clock.nsecsElapsed() / 1e6);
     return true;
 }
 
@@ -516,7 +522,6 @@ void TFormmain::FormShow()
         close();
         return;
     }
-    ensureManagementFee();
     setWindowTitle(applicationTitle() + " TELL：" + supportTelephone);
     loginTimer.start();
 }

@@ -4,6 +4,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cmath>
 
@@ -71,13 +72,29 @@ Connection::~Connection()
 void Connection::open(const QString &path, const QString &password)
 {
     close();
-    if (!QFileInfo::exists(path))
+    const QFileInfo file(path);
+    if (!file.exists())
         throw DbError(QStringLiteral("数据库文件不存在：%1").arg(path));
+    // The engine would take a directory or an empty file for a new, empty database.
+    if (!file.isFile() || file.size() == 0)
+        throw DbError(QStringLiteral("不是有效的数据库文件：%1").arg(path));
+    openWith(path, password, SQLITE_OPEN_READWRITE);
+}
+
+void Connection::create(const QString &path, const QString &password)
+{
+    close();
+    if (QFileInfo::exists(path))
+        throw DbError(QStringLiteral("文件已存在：%1").arg(path));
+    openWith(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void Connection::openWith(const QString &path, const QString &password, int flags)
+{
     sqlite3 *db = nullptr;
-    // The connection lives on the user-interface thread alone, so the engine's per-call lock
-    // (taken for every cell read) is left out.
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    // The connection lives on one thread at a time, so the engine's per-call lock (taken for
+    // every cell read) is left out.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString text = engineText(db, rc);
         sqlite3_close(db);
@@ -98,6 +115,65 @@ void Connection::open(const QString &path, const QString &password)
         close();
         throw;
     }
+}
+
+void Connection::checkTable(const QString &table)
+{
+    // Reads every row and every column of the table, then walks each of its indexes: a damaged
+    // page of either makes the engine report the file as malformed here, not at some later
+    // step. (The engine's own per-table check is newer than the engine this build uses.)
+    eachRow("select * from " + table + " not indexed", [](sqlite3_stmt *st) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            sqlite3_column_blob(st, c);
+    });
+    QStringList indexes;
+    eachRow("select name from sqlite_master where type='index' and tbl_name=" + quoted(table),
+            [&indexes](sqlite3_stmt *st) {
+                indexes << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+            });
+    for (const QString &index : indexes)
+        eachRow("select count(*) from " + table + " indexed by " + index, [](sqlite3_stmt *) {});
+}
+
+void Connection::eachRow(const QString &sql, const std::function<void(sqlite3_stmt *)> &row)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("数据库没有连接"));
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            row(st);
+    }
+    const QString error = rc == SQLITE_DONE ? QString() : engineText(m_db, rc);
+    sqlite3_finalize(st);
+    if (!error.isEmpty())
+        throw DbError(error);
+}
+
+void Connection::checkWritable()
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("数据库没有连接"));
+    if (sqlite3_db_readonly(m_db, "main") == 1)
+        throw DbError(QStringLiteral("attempt to write a readonly database"));
+    // Rewriting the header's user version dirties a page, so the engine must lock the file and
+    // create its journal beside it; the rollback leaves the file as it was.
+    exec("BEGIN IMMEDIATE");
+    try {
+        exec("PRAGMA user_version = " + QString::number(userVersion()));
+        exec("ROLLBACK");
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+int Connection::userVersion()
+{
+    int version = 0;
+    eachRow("PRAGMA user_version", [&version](sqlite3_stmt *st) { version = sqlite3_column_int(st, 0); });
+    return version;
 }
 
 void Connection::close()

@@ -2,7 +2,10 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 class Connection
 {
@@ -15,6 +18,14 @@ public:
     // Opens an existing database file with its password. A missing file, a damaged file or a
     // wrong password throws DbError; the connection then stays closed.
     void open(const QString &path, const QString &password);
+    // Makes a new, empty database file keyed with the password; an existing file is refused.
+    void create(const QString &path, const QString &password);
+    // Reads the whole table and walks its indexes; a damaged page or a missing table throws
+    // DbError with the engine's text. Meant for the small tables the start-up reads.
+    void checkTable(const QString &table);
+    // Proves that a write can be made: a file or folder that cannot be written (no journal can
+    // be created beside the file) throws DbError. Nothing is changed.
+    void checkWritable();
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
@@ -33,6 +44,11 @@ public:
     QString connectionText;
 
 private:
+    void openWith(const QString &path, const QString &password, int flags);
+    int userVersion();
+    // Runs one statement, handing each result row to row(). Throws DbError.
+    void eachRow(const QString &sql, const std::function<void(sqlite3_stmt *)> &row);
+
     sqlite3 *m_db = nullptr;
     QString m_path;
     int m_depth = 0;

@@ -186,19 +186,9 @@ bool createDatabase(const QString &path)
     // where the program looks for its data.
     const QString building = path + ".new";
     QFile::remove(building);
-    {
-        sqlite3 *db = nullptr;
-        if (sqlite3_open_v2(building.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) != SQLITE_OK) {
-            const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot create");
-            sqlite3_close(db);
-            throw DbError(text);
-        }
-        sqlite3_close(db);
-    }
     try {
         Connection c;
-        c.open(building, password);
+        c.create(building, password);
         Transaction t(c);
         c.exec(tablesSql());
         c.exec(deliveredRowsSql());

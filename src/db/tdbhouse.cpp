@@ -1,4 +1,5 @@
 #include "db/tdbhouse.h"
+#include "db/dberror.h"
 #include "db/schema.h"
 
 namespace {
@@ -25,14 +26,50 @@ QString Tdbhouse::databasePath(const QString &programFolder)
 
 void Tdbhouse::openDatabase(const QString &programFolder)
 {
+    if (m_opening.valid() && m_openingFolder == programFolder) {
+        m_opening.get(); // rethrows what the worker met
+        return;
+    }
     closeAll();
+    openAndCheck(programFolder);
+}
+
+void Tdbhouse::beginOpening(const QString &programFolder)
+{
+    closeAll();
+    m_openingFolder = programFolder;
+    m_opening = std::async(std::launch::async, [this, programFolder] { openAndCheck(programFolder); });
+}
+
+void Tdbhouse::openAndCheck(const QString &programFolder)
+{
     const QString path = databasePath(programFolder);
     adoacccon.connectionText = "Driver=SQLCipher;User ID=Admin;Data Source=" + path;
     adoacccon.open(path, schema::password);
+    try {
+        for (const char *table : {"zf_sfxmb", "userk", "yhqxb"})
+            adoacccon.checkTable(QString::fromLatin1(table));
+        adoacccon.checkWritable();
+    } catch (...) {
+        adoacccon.close();
+        throw;
+    }
+}
+
+void Tdbhouse::joinOpening()
+{
+    if (!m_opening.valid())
+        return;
+    try {
+        m_opening.get();
+    } catch (const DbError &) {
+        // Nobody waits for this opening any more; the connection stays closed.
+    }
 }
 
 void Tdbhouse::closeAll()
 {
+    joinOpening();
     for (Statement *s : statements())
         s->close();
     adoacccon.close();

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <future>
+
 class Tdbhouse : public QObject
 {
     Q_OBJECT
@@ -13,8 +15,14 @@ public:
     Tdbhouse();
     ~Tdbhouse() override;
 
-    // Opens dat/qmvdemo.mdb under the program folder (folder ends with '/'). Throws DbError.
+    // Opens dat/qmvdemo.mdb under the program folder (folder ends with '/') and proves it
+    // usable: the tables the start-up and the login read pass the engine's check, and a write
+    // can be made. Throws DbError, the connection then closed. Joins an opening begun for the
+    // same folder.
     void openDatabase(const QString &programFolder);
+    // Starts openDatabase on a worker thread, so the key derivation runs while the windows are
+    // built. Until openDatabase or closeAll joins it, nothing else may touch the connection.
+    void beginOpening(const QString &programFolder);
     // Closes every statement object and the connection (backup and restore copy the file).
     void closeAll();
     static QString databasePath(const QString &programFolder);
@@ -66,6 +74,13 @@ public:
     Statement qfz{adoacccon, QStringLiteral("qfz"), this};
 
     QList<Statement *> statements() const;
+
+private:
+    void openAndCheck(const QString &programFolder);
+    void joinOpening();
+
+    std::future<void> m_opening;
+    QString m_openingFolder;
 };
 
 // The program's one data-access component; it must have been created (by start-up or a test).

@@ -14,10 +14,18 @@
 #include "support/ui.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
+
+#include <sqlcipher/sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
 
 class StartupTest : public MainWindowTest
 {
@@ -25,27 +33,155 @@ protected:
     QString databaseFile() const { return Tdbhouse::databasePath(folder()); }
 };
 
-TEST_F(StartupTest, DatabaseThatCannotBeOpenedEndsTheProgramBeforeLogin)
+namespace {
+// A database file made with the engine directly: keyed with the given password, or plain.
+void makeOtherDatabase(const QString &path, const char *key)
 {
-    for (const char *trouble : {"missing", "wrong key"}) {
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    if (key)
+        sqlite3_key(h, key, int(strlen(key)));
+    ASSERT_EQ(sqlite3_exec(h, "create table zf_sfxmb(sfmc text); create table userk(dm text)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(h);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Overwrites the middle of the first page of a table or index of the fresh database.
+void damagePageOf(const QString &path, const QString &object)
+{
+    int page = 0, pageSize = 0;
+    {
+        Connection c;
+        c.open(path, schema::password);
+        Statement q(c, "page");
+        q.add("select rootpage from sqlite_master where name=:n");
+        q.param("n") = object;
+        q.open();
+        page = q.field("rootpage").asInteger();
+        q.close();
+        q.clear();
+        q.add("PRAGMA page_size");
+        q.open();
+        pageSize = q.field("page_size").asInteger();
+    }
+    ASSERT_GT(page, 1);
+    QByteArray bytes = fileBytes(path);
+    const qsizetype at = qsizetype(page - 1) * pageSize + pageSize / 2;
+    ASSERT_LT(at + 16, bytes.size());
+    bytes.replace(at, 16, QByteArray(16, '\x5a'));
+    writeBytes(path, bytes);
+}
+
+// Opens the database as an ordinary user in a child process (root may write anything), and
+// tells whether the open was refused with the engine's text.
+QString openAsOrdinaryUser(const QString &programFolder)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        QByteArray answer = "opened";
+        if (setgid(65534) == 0 && setuid(65534) == 0) {
+            try {
+                Tdbhouse().openDatabase(programFolder);
+            } catch (const DbError &e) {
+                answer = e.text().toUtf8();
+            }
+        } else {
+            answer = "cannot change user";
+        }
+        (void)!write(pipeEnds[1], answer.constData(), size_t(answer.size()));
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    QByteArray answer;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, n);
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    return QString::fromUtf8(answer);
+}
+} // namespace
+
+TEST_F(StartupTest, UnusableDatabaseShowsDataErrorOnceEndsWithoutLoginAndLeavesTheFileAsItWas)
+{
+    const QByteArray good = fileBytes(databaseFile());
+    struct Case {
+        const char *what;
+        std::function<void(const QString &path)> make;
+    };
+    const QList<Case> cases = {
+        {"missing", [](const QString &p) { QFile::remove(p); }},
+        {"zero bytes", [](const QString &p) { writeBytes(p, {}); }},
+        {"truncated", [good](const QString &p) { writeBytes(p, good.left(good.size() / 2)); }},
+        {"text", [](const QString &p) { writeBytes(p, "房间 101 已租\n这不是数据库\n"); }},
+        {"plain, without a key", [](const QString &p) {
+             QFile::remove(p);
+             makeOtherDatabase(p, nullptr);
+         }},
+        {"another key", [](const QString &p) {
+             QFile::remove(p);
+             makeOtherDatabase(p, "not-our-key");
+         }},
+        {"a directory", [](const QString &p) {
+             QFile::remove(p);
+             QDir().mkpath(p);
+         }},
+        {"damaged page of zf_sfxmb", [](const QString &p) { damagePageOf(p, "zf_sfxmb"); }},
+        {"damaged page of the operators' index", [](const QString &p) { damagePageOf(p, "sqlite_autoindex_userk_1"); }},
+    };
+    for (const Case &c : cases) {
         prompts.clear();
         db->closeAll();
-        QFile::remove(databaseFile());
-        if (QLatin1String(trouble) == QLatin1String("wrong key")) {
-            QFile empty(databaseFile());
-            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-            empty.close();
-            Connection other;
-            other.open(databaseFile(), "not-our-key");
-            other.exec("create table t(a)");
-        }
+        QDir(databaseFile()).removeRecursively();
+        writeBytes(databaseFile(), good);
+        c.make(databaseFile());
+        const QByteArray before = fileBytes(databaseFile());
         TFormmain *w = makeMain();
         w->FormShow();
-        EXPECT_EQ(prompts.notices(), QStringList{"data error"}) << trouble;
-        EXPECT_FALSE(w->loginTimer.isActive()) << trouble << ": no login follows";
-        EXPECT_FALSE(w->isVisible()) << trouble << ": the main window closed";
+        EXPECT_EQ(prompts.notices(), QStringList{"data error"}) << c.what;
+        EXPECT_FALSE(w->loginTimer.isActive()) << c.what << ": no login follows";
+        EXPECT_FALSE(w->isVisible()) << c.what << ": the main window closed";
+        EXPECT_FALSE(db->adoacccon.isOpen()) << c.what;
+        EXPECT_EQ(fileBytes(databaseFile()), before) << c.what << ": the file is untouched";
         delete w;
     }
+}
+
+TEST_F(StartupTest, DatabaseThatCannotBeWrittenIsRefusedAtTheOpen)
+{
+    // chmod binds only ordinary users, so the open runs as one in a child process.
+    db->closeAll();
+    const QString dat = folder() + "dat";
+    QFile::setPermissions(folder(), QFile::permissions(folder()) | QFile::ExeOther | QFile::ReadOther);
+    QFile::setPermissions(dat, QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(databaseFile(), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    EXPECT_EQ(openAsOrdinaryUser(folder()), "attempt to write a readonly database") << "read-only file";
+
+    QFile::setPermissions(dat, QFileDevice::Permissions(0x5555));
+    QFile::setPermissions(databaseFile(), QFileDevice::Permissions(0x6666));
+    EXPECT_EQ(openAsOrdinaryUser(folder()), "unable to open database file") << "read-only folder";
+
+    QFile::setPermissions(dat, QFileDevice::Permissions(0x7777));
+    EXPECT_EQ(openAsOrdinaryUser(folder()), "opened") << "both writable";
 }
 
 TEST_F(StartupTest, FirstShowEnsuresTheManagementFeeSetsTheCaptionAndStartsTheLoginTimer)
