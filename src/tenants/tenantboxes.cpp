@@ -107,16 +107,26 @@ void TenantBoxes::clear()
 
 void TenantBoxes::fillFrom(const Statement &row)
 {
-    for (const Box &b : m_boxes) {
-        const QString value = row.field(b.column).asString();
-        if (auto *e = qobject_cast<QLineEdit *>(b.widget)) {
-            e->setText(value);
-        } else if (auto *c = qobject_cast<QComboBox *>(b.widget)) {
-            if (c->isEditable())
-                c->setEditText(value);
-            else
-                c->setCurrentIndex(c->findText(value));
-        }
+    for (const Box &b : m_boxes)
+        setTextOf(b.widget, row.field(b.column).asString());
+}
+
+void TenantBoxes::setText(const QString &column, const QString &text)
+{
+    for (const Box &b : m_boxes)
+        if (b.column == column)
+            setTextOf(b.widget, text);
+}
+
+void TenantBoxes::setTextOf(QWidget *box, const QString &text)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(box)) {
+        e->setText(text);
+    } else if (auto *c = qobject_cast<QComboBox *>(box)) {
+        if (c->isEditable())
+            c->setEditText(text);
+        else
+            c->setCurrentIndex(c->findText(text));
     }
 }
 

@@ -26,6 +26,8 @@ public:
     void clear();
     // Copies the columns of row's current row into the boxes, as text.
     void fillFrom(const Statement &row);
+    // Puts text into the box of column (a card read fills some boxes, the others keep theirs).
+    void setText(const QString &column, const QString &text);
     // Binds :fkxm ... :bzsm to the box texts as typed, :pyzjh to the initials of the name and,
     // when the residence box is shown, :sfrz to its text.
     void bindTo(Statement &statement) const;
@@ -47,6 +49,7 @@ private:
     void place(const QString &caption, QWidget *box);
     void focusAfter(QObject *watched);
     static QString textOf(QWidget *box);
+    static void setTextOf(QWidget *box, const QString &text);
 
     QList<Box> m_boxes; // in the order Enter moves through them
     QLineEdit *m_name = nullptr;
