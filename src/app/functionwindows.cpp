@@ -5,6 +5,12 @@
 #include "leasing/tformsfmcsz.h"
 #include "tenants/tformfkcx.h"
 #include "app/tformzxbz.h"
+#include "queries/tformczlscx.h"
+#include "queries/tformczqkcx.h"
+#include "queries/tformqfcx.h"
+#include "queries/tformsdcx.h"
+#include "queries/tformsfhzcx.h"
+#include "queries/tformsfmxcx.h"
 #include "access/tuserfm.h"
 #include "access/tyhsqglfm.h"
 #include "finance/tformcwgl.h"
@@ -37,6 +43,12 @@ const QHash<QString, Factory> &factories()
         {"N4", make<TFormzxbz>()},
         {"s_fkxxdj", make<TFormfkcx>()},
         {"s_sfmcsz", make<TFormsfmcsz>()},
+        {"s_sfhzcx", make<TFormsfhzcx>()},
+        {"s_sfmxcx", make<TFormsfmxcx>()},
+        {"s_sdcx", make<TFormsdcx>()},
+        {"s_fjczqkcx", make<TFormczqkcx>()},
+        {"s_fjczlscx", make<TFormczlscx>()},
+        {"spSkinButton8", make<TFormqfcx>()},
         {"s_czygl", make<Tuserfm>()},
         {"s_sqgl", make<Tyhsqglfm>()},
         {"spSkinButton4", make<TFormcwgl>()},

@@ -1,0 +1,88 @@
+#include "queries/querywindow.h"
+#include "common/namedbutton.h"
+#include "common/resultgrid.h"
+#include "db/statement.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+constexpr int PanelWidth = 160;
+}
+
+QueryWindow::QueryWindow(const QString &objectName, const QString &title, QList<Statement *> results, QWidget *parent)
+    : QWidget(parent), m_results(std::move(results))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(objectName);
+    setWindowTitle(title);
+}
+
+bool QueryWindow::hasRows(const Statement &q)
+{
+    return q.isOpen() && !q.isEmpty();
+}
+
+void QueryWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void QueryWindow::closeEvent(QCloseEvent *event)
+{
+    for (Statement *q : m_results)
+        q->close();
+    QWidget::closeEvent(event);
+}
+
+QPushButton *QueryWindow::addButton(QBoxLayout *row, const QString &caption, const QString &name,
+                                    std::function<void()> click)
+{
+    QPushButton *b = namedButton(this, caption, name);
+    connect(b, &QPushButton::clicked, this, [click = std::move(click)] { click(); });
+    row->addWidget(b);
+    return b;
+}
+
+QStatusBar *QueryWindow::newStatusBar()
+{
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setSizeGripEnabled(false);
+    return bar;
+}
+
+QLabel *QueryWindow::addStatusPanel(QStatusBar *bar, const QString &caption, const QString &valueName)
+{
+    auto *label = new QLabel(caption, bar);
+    label->setMinimumWidth(PanelWidth);
+    auto *value = new QLabel(bar);
+    value->setObjectName(valueName);
+    value->setMinimumWidth(PanelWidth);
+    bar->addWidget(label);
+    bar->addWidget(value);
+    return value;
+}
+
+void QueryWindow::showMeterColumns(ResultGrid &grid, bool power)
+{
+    const GridColumns &columns = grid.gridColumns();
+    for (int c = 0; c < columns.size(); ++c) {
+        const QString &field = columns[c].field;
+        const bool powerMeter = field == QLatin1String("scdbsl") || field == QLatin1String("bcdbsl");
+        const bool waterMeter = field == QLatin1String("scsbsl") || field == QLatin1String("bcsbsl");
+        if (!powerMeter && !waterMeter)
+            continue;
+        const bool shown = powerMeter == power;
+        grid.setColumnHidden(c, !shown);
+        if (shown)
+            grid.setColumnWidth(c, 80);
+    }
+}
