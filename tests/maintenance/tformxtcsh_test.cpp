@@ -28,9 +28,9 @@ protected:
         static const QRegularExpression table("create table (\\w+)");
         for (const auto &m : table.globalMatch(schema::tablesSql())) {
             const QString name = m.captured(1);
-            const QString firstColumn = rows("select name from pragma_table_info('" + name + "') where name<>'iid'")
-                                            .first()
-                                            .first();
+            // Column 1 of table_info is the name; iid numbers itself.
+            const auto columns = rows("PRAGMA table_info(" + name + ")");
+            const QString firstColumn = columns[0][1] == "iid" ? columns[1][1] : columns[0][1];
             exec("insert into " + name + "(" + firstColumn + ") values('x')");
             tables << name;
         }
