@@ -11,6 +11,7 @@
 DateBox::DateBox(const QString &editName, QWidget *parent) : QWidget(parent)
 {
     m_edit = new QLineEdit(this);
+    m_edit->setMaxLength(10); // yyyy-mm-dd
     m_edit->setObjectName(editName);
     m_button = new QToolButton(this);
     m_button->setObjectName(editName + "Button");

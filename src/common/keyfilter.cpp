@@ -1,6 +1,8 @@
 #include "common/keyfilter.h"
 #include "common/watchkeys.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <QKeyEvent>
@@ -36,9 +38,20 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
 }
 
 namespace {
+// Fifteen characters hold any amount or reading a letting needs, and keep a stuck key or a
+// pasted block of digits from reaching the conversions (the box cuts an over-long paste).
+constexpr int numberMaxLength = 15;
+
 void install(QWidget *box, KeyFilter::Kind kind)
 {
     watchKeys(box, new KeyFilter(kind, box));
+    if (kind == KeyFilter::Kind::Password)
+        return;
+    QLineEdit *edit = qobject_cast<QLineEdit *>(box);
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        edit = combo->lineEdit();
+    if (edit && edit->maxLength() > numberMaxLength)
+        edit->setMaxLength(numberMaxLength);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "leasing/leasechecks.h"
 #include "common/values.h"
+#include "leasing/leaseterms.h"
 
 namespace {
 LeaseCheck failed(const QString &message, LeaseBox focus)
@@ -35,6 +36,11 @@ LeaseCheck checkTexts(LeaseFormTexts &f, LeaseWindow window)
         return failed(QStringLiteral("房客姓名不能为空！"), LeaseBox::TenantName);
     if (f.count.isEmpty())
         return failed(QStringLiteral("月份数量不能为空！"), LeaseBox::Count);
+    // The box refuses such a count as it is typed, but a pasted text reaches the save too: a
+    // count below 1 would store a negative term and a negative rent quantity. (A text that is
+    // no whole number stops at its conversion, like every other box.)
+    if (isInteger(f.count) && !isLeaseCount(f.count))
+        return failed(QStringLiteral("数据格式不对！"), LeaseBox::Count);
     if (f.startDate.isEmpty())
         return failed(QStringLiteral("合同起始日期不能为空！"), LeaseBox::StartDate);
     // The end date's message is the start date's: the focus shows which box is meant.

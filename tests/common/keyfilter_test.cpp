@@ -1,8 +1,10 @@
 // The number and password filters, typed key by key into a line edit.
+#include "common/datebox.h"
 #include "common/keyfilter.h"
 #include "support/roomlettest.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -85,4 +87,31 @@ TEST_F(KeyFilterTest, ComboBoxKeysAreFilteredWhereThePersonTypes)
     installNumberFilter(&box);
     QTest::keyClicks(&box, "1a2.5x");
     EXPECT_EQ(box.currentText(), "12.5");
+}
+
+TEST_F(KeyFilterTest, NumberBoxesAndDateBoxesHaveAnEndAndCutAnOverLongPaste)
+{
+    const QString digits(500, '7');
+    QLineEdit amount, number, digitsOnly, password;
+    QComboBox combo;
+    combo.setEditable(true);
+    installAmountFilter(&amount);
+    installNumberFilter(&number);
+    installDigitFilter(&digitsOnly);
+    installNumberFilter(&combo);
+    for (QLineEdit *box : {&amount, &number, &digitsOnly, combo.lineEdit()}) {
+        QApplication::clipboard()->setText(digits);
+        box->paste();
+        EXPECT_EQ(box->text(), QString(15, '7'));
+        QTest::keyClicks(box, "7777");
+        EXPECT_EQ(box->text().size(), 15) << "a stuck key adds nothing";
+    }
+    installPasswordFilter(&password);
+    EXPECT_EQ(password.maxLength(), QLineEdit().maxLength()) << "passwords keep the length their window sets";
+
+    DateBox date("Edit1");
+    QApplication::clipboard()->setText("2024-03-05 and more text");
+    date.lineEdit()->paste();
+    EXPECT_EQ(date.text(), "2024-03-05");
+    EXPECT_TRUE(prompts.records.isEmpty());
 }

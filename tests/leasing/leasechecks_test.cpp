@@ -168,3 +168,16 @@ TEST(LeaseChecks, LeaseMustNotEndBeforeItStarts)
     form.endDate = "2024-03-05";
     EXPECT_TRUE(checkLeaseForm(form, LeaseWindow::CheckOut).passed()) << "a one-day lease";
 }
+
+TEST(LeaseChecks, CountBelowOneIsRefusedByEveryWindow)
+{
+    for (LeaseWindow window : {LeaseWindow::RentingOut, LeaseWindow::Renewal, LeaseWindow::CheckOut}) {
+        for (const char *count : {"-5", "0", "-0"}) {
+            LeaseFormTexts form = completeForm();
+            form.count = count;
+            const LeaseCheck check = checkLeaseForm(form, window);
+            EXPECT_EQ(check.message, "数据格式不对！") << count;
+            EXPECT_EQ(check.focus, LeaseBox::Count) << count;
+        }
+    }
+}

@@ -199,6 +199,24 @@ TEST_F(RentingOutTest, CountThatIsNoNumberIsRefused)
     delete w;
 }
 
+TEST_F(RentingOutTest, PastedCountBelowOneIsRefusedByTheSaveToo)
+{
+    for (const char *count : {"-5", "0"}) {
+        SCOPED_TRACE(count);
+        TFormczxzgl *w = open();
+        pickZhangSan(w);
+        countBox(w)->setEditText(count); // as a paste arrives, past the key filter
+        w->save();
+        EXPECT_EQ(prompts.lastNotice(), "数据格式不对！");
+        EXPECT_EQ(w->focusWidget()->objectName(), "ComboBox1");
+        EXPECT_FALSE(processFlags().roomLet);
+        delete w;
+    }
+    EXPECT_EQ(count("zf_fjsfmxlsb"), 0);
+    EXPECT_EQ(count("zf_fjczbakb"), 0);
+    EXPECT_EQ(rows("select fjzt,yfsl from zf_fjb"), (QList<QStringList>{{"空闲", "0"}}));
+}
+
 TEST_F(RentingOutTest, AWriteThatFailsHalfWayLeavesNothingWritten)
 {
     exec("create trigger t before insert on zf_fjczbakb begin select raise(abort,'boom'); end");
