@@ -47,9 +47,8 @@ public:
     // Closes the port found.
     void release();
 
-    static QString workFile(const QString &name);
-
 private:
+    static QString workFile(const QString &name);
     bool findPort(int first, int last, const QString &type);
     int readToFiles();
     Result keepRead(const QImage &photo);

@@ -120,6 +120,9 @@ void TFormfkxx::insertTenant()
 
 void TFormfkxx::readCardClick()
 {
+    // A read is already coming; a second question would only restart the wait.
+    if (m_readTimer->isActive())
+        return;
     if (!prompter().ask(QStringLiteral("请您确定已把二代身份证放在阅读机上"), QStringLiteral("询问")))
         return;
     clearCurrentPhotoPath();

@@ -110,6 +110,8 @@ TEST_F(CardReading, TheReadWaitsASecondOnATimerBeforeTouchingTheReader)
     ui::click(&dialog, "读卡");
     EXPECT_TRUE(wait->isActive());
     EXPECT_EQ(sim->calls().size(), opened) << "no reader call before the wait is over";
+    ui::click(&dialog, "读卡");
+    EXPECT_EQ(prompts.questions().size(), 1) << "a press in the wait asks nothing";
     // Closing the dialog in the wait cancels the read.
     dialog.reject();
     EXPECT_FALSE(wait->isActive());
