@@ -181,7 +181,8 @@ QByteArray normalStyle()
 // Writes the shared string table as SST and CONTINUE records into out (whose size is the
 // stream position) and returns the EXTSST data that indexes it. Where a string does not fit
 // in the rest of a record, its characters go on in a CONTINUE record that starts with the
-// flags byte again; the 3-byte string header and a character are never split.
+// flags byte again; the 3-byte string header and a character are never split, nor the two
+// UTF-16 units of a character beyond the basic plane (a strict reader refuses half a pair).
 QByteArray putSharedStrings(QByteArray &out, const std::vector<const QString *> &strings,
                             uint32_t cellCount)
 {
@@ -203,7 +204,7 @@ QByteArray putSharedStrings(QByteArray &out, const std::vector<const QString *> 
         const QString &s = *strings[i];
         const bool wide = !fitsInOneByte(s);
         const int unit = wide ? 2 : 1;
-        if (MaxRecordData - rec.size() < 3 + unit)
+        if (MaxRecordData - rec.size() < 3 + 2 * unit)
             flush();
         if (i % perBucket == 0) {
             putU32(ext, uint32_t(out.size() + 4 + rec.size()));
@@ -214,7 +215,9 @@ QByteArray putSharedStrings(QByteArray &out, const std::vector<const QString *> 
         putU8(rec, wide ? 1 : 0);
         qsizetype done = 0;
         while (true) {
-            const qsizetype n = std::min<qsizetype>(s.size() - done, (MaxRecordData - rec.size()) / unit);
+            qsizetype n = std::min<qsizetype>(s.size() - done, (MaxRecordData - rec.size()) / unit);
+            if (done + n < s.size() && n > 0 && s[done + n - 1].isHighSurrogate())
+                --n;
             putChars(rec, s, done, n, wide);
             done += n;
             if (done == s.size())
