@@ -63,6 +63,7 @@ QLayout *Tyhsqglfm::buildOperatorRow()
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setReadOnly(true);
+    Edit1->setMaximumWidth(160);
 
     auto *row = new QHBoxLayout;
     row->addWidget(buddyLabel(QStringLiteral("代号"), ComboBox1, this));
@@ -80,6 +81,7 @@ ResultGrid *Tyhsqglfm::list(const char *name, Statement &statement, const char *
     grid->setObjectName(name);
     grid->bind(statement, {{QString(), field, 180}});
     grid->horizontalHeader()->setVisible(false);
+    grid->setShowGrid(false);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setToolTip(hint);
     grid->setToolTipDuration(4000);

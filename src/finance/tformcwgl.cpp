@@ -71,6 +71,8 @@ QLayout *TFormcwgl::buildChoices()
     m_from = new DateBox("fromDateBox", this);
     m_to = new DateBox("toDateBox", this);
     m_from->setNextFocus(m_to->lineEdit());
+    for (DateBox *d : {m_from, m_to})
+        d->setMaximumWidth(140);
     connect(m_incomeRadio, &QRadioButton::clicked, this, [this] { kindChosen(true); });
     connect(m_expenseRadio, &QRadioButton::clicked, this, [this] { kindChosen(false); });
 
