@@ -1,10 +1,14 @@
 #include "app/roomletapplication.h"
 
 #include "common/conversionerror.h"
+#include "common/keyboardnavigation.h"
 #include "common/prompter.h"
 #include "db/dberror.h"
 
-RoomletApplication::RoomletApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+RoomletApplication::RoomletApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    installKeyboardNavigation(*this);
+}
 
 bool RoomletApplication::notify(QObject *receiver, QEvent *event)
 {

@@ -203,7 +203,8 @@ void TFormmain::buildNavigation()
         auto *button = new QPushButton(b.caption);
         button->setObjectName(b.name);
         button->setMinimumHeight(34);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab and pressed with Space or Enter, like every button.
+        button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &QPushButton::clicked, this, [this, &b] { navigate(b); });
         column->addWidget(button);
     }

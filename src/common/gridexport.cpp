@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QHeaderView>
 #include <QUrl>
 
@@ -37,6 +40,31 @@ QList<int> exportedColumns(const ResultGrid &grid)
     return columns;
 }
 
+// Whether a desktop program is registered for the file's type. xdg-open reports success as
+// soon as it starts, even when nothing takes the file, so the registry is asked first.
+bool desktopOpens(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QMimeDatabase().mimeTypeForFile(path).name()});
+    if (!query.waitForFinished(3000) || query.exitCode() != 0)
+        return false;
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
+
+// Opens the workbook with the desktop's program, or tells the person where it was saved.
+void showExported(const QString &path)
+{
+    if (desktopOpens(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    prompter().notice(QStringLiteral("数据已导出到文件：\n%1").arg(QDir::toNativeSeparators(path)));
+}
+
 // The file name the person chose, with ".xls" added unless it already ends in exactly ".xls".
 QString workbookName(const QString &chosen)
 {
@@ -46,7 +74,7 @@ QString workbookName(const QString &chosen)
 // Asks for the file; empty when the person cancelled or does not want an existing file replaced.
 QString askFileName()
 {
-    const QString chosen = prompter().saveFile(QString(), QString(), QStringLiteral("Excel文件(*.xls)"));
+    const QString chosen = prompter().saveFile(QStringLiteral("导出到Excel文件"), QString(), QStringLiteral("Excel文件(*.xls)"));
     if (chosen.isEmpty())
         return QString();
     // The question is about the file that will really be written, so "report" does not
@@ -117,5 +145,5 @@ void exportGrid(ResultGrid &grid)
         return;
     }
     if (openExported)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath()));
+        showExported(QFileInfo(name).absoluteFilePath());
 }

@@ -1,6 +1,9 @@
 #include "common/qtprompter.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -16,6 +19,26 @@ QWidget *parentWindow()
     return QApplication::activeWindow();
 }
 
+QString lastFolder;
+
+QString runFileDialog(QFileDialog &dialog, const QString &dir, const QString &filter)
+{
+    const QFileInfo start(fileDialogStart(dir));
+    if (start.isDir()) {
+        dialog.setDirectory(start.absoluteFilePath());
+    } else {
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    }
+    if (!filter.isEmpty())
+        dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    rememberFileDialogFolder(chosen);
+    return chosen;
+}
+
 QMessageBox::Icon boxIcon(Prompter::Icon icon)
 {
     switch (icon) {
@@ -28,6 +51,38 @@ QMessageBox::Icon boxIcon(Prompter::Icon icon)
     return QMessageBox::NoIcon;
 }
 } // namespace
+
+QString fileDialogStart(const QString &dir)
+{
+    const QFileInfo given(dir);
+    if (!dir.isEmpty() && given.isAbsolute() && (given.isDir() || given.absoluteDir().exists()))
+        return given.absoluteFilePath();
+    QString folder = lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return dir.isEmpty() ? folder : QDir(folder).filePath(given.fileName());
+}
+
+void rememberFileDialogFolder(const QString &chosen)
+{
+    const QFileInfo info(chosen);
+    lastFolder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+void makeChineseFileDialog(QFileDialog &dialog, bool saving)
+{
+    // The desktop's own dialog may speak another language or be missing; Qt's dialog carries
+    // the Chinese translation, and the captions it leaves untranslated are set here.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Set after the dialog's mode, which resets the button captions.
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围："));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型："));
+    dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("保存") : QStringLiteral("打开"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+}
 
 Prompter &prompter()
 {
@@ -60,19 +115,30 @@ bool QtPrompter::ask(const QString &text, const QString &title)
 
 QString QtPrompter::saveFile(const QString &caption, const QString &dir, const QString &filter)
 {
+    QFileDialog dialog(parentWindow(), caption.isEmpty() ? QStringLiteral("保存文件") : caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    makeChineseFileDialog(dialog, true);
     // Our own question about an existing file comes afterwards, so Qt's is switched off.
-    return QFileDialog::getSaveFileName(parentWindow(), caption, dir, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return runFileDialog(dialog, dir, filter);
 }
 
 QString QtPrompter::openFile(const QString &caption, const QString &dir, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parentWindow(), caption, dir, filter);
+    QFileDialog dialog(parentWindow(), caption.isEmpty() ? QStringLiteral("打开文件") : caption);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    makeChineseFileDialog(dialog, false);
+    return runFileDialog(dialog, dir, filter);
 }
 
 QString QtPrompter::chooseFolder(const QString &caption, const QString &dir)
 {
-    return QFileDialog::getExistingDirectory(parentWindow(), caption, dir);
+    QFileDialog dialog(parentWindow(), caption.isEmpty() ? QStringLiteral("选择文件夹") : caption);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    makeChineseFileDialog(dialog, false);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("选择"));
+    return runFileDialog(dialog, dir, QString());
 }
 
 bool QtPrompter::inputText(const QString &caption, const QString &label, QString *text)

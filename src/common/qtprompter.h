@@ -2,6 +2,18 @@
 #pragma once
 #include "common/prompter.h"
 
+class QFileDialog;
+
+// Where a file dialog opens: dir when it names an existing folder (or a file in one), else the
+// folder the person used last, else the person's documents folder (else home), never the
+// working folder the program happened to be started from. A bare file name in dir is kept as the
+// proposed name inside that folder.
+QString fileDialogStart(const QString &dir);
+// Remembers the folder of a chosen file or folder for the next dialog (not across runs).
+void rememberFileDialogFolder(const QString &chosen);
+// Qt's own file dialog (the same on every desktop) with every caption in Chinese.
+void makeChineseFileDialog(QFileDialog &dialog, bool saving);
+
 class QtPrompter : public Prompter
 {
 public:

@@ -49,6 +49,8 @@ void TFormczxzgl::buildExtras()
     Edit3->installEventFilter(this);
     m_pick->installEventFilter(this);
     connect(m_pick, &QPushButton::clicked, this, &TFormczxzgl::pickTenant);
+    // Tab from the name box reaches the button it shows.
+    QWidget::setTabOrder(Edit3, m_pick);
 
     Edit17 = new QLineEdit(this);
     Edit17->setObjectName("Edit17");

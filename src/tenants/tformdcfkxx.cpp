@@ -32,6 +32,8 @@ TFormdcfkxx::TFormdcfkxx(QWidget *parent) : QDialog(parent)
         buttons->addWidget(b);
     };
     addButton(QStringLiteral("查询"), "searchButton", &TFormdcfkxx::searchClick);
+    // Enter in the search box searches, as "查询" does.
+    connect(m_search, &QLineEdit::returnPressed, this, &TFormdcfkxx::searchClick);
     addButton(QStringLiteral("新增房客"), "addButton", &TFormdcfkxx::addClick);
     addButton(QStringLiteral("确定"), "okButton", &TFormdcfkxx::okClick);
     addButton(QStringLiteral("返回"), "backButton", &TFormdcfkxx::backClick);

@@ -1,4 +1,6 @@
 // Test entry point: one QApplication for the whole test program, offscreen unless told otherwise.
+#include "common/keyboardnavigation.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("ROOMLET_SOURCE_DIR"))
         qputenv("ROOMLET_SOURCE_DIR", ROOMLET_SOURCE_DIR);
     QApplication app(argc, argv);
+    installKeyboardNavigation(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
