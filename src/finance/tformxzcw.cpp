@@ -26,14 +26,12 @@ TFormxzcw::TFormxzcw(QWidget *parent) : QDialog(parent)
 {
     setObjectName("Formxzcw");
     setWindowTitle(QStringLiteral("收支录入"));
-    QGroupBox *income = buildGroup(QStringLiteral("收入录入"), "income", m_income, "spSkinButton3");
-    QGroupBox *expense = buildGroup(QStringLiteral("支出录入"), "expense", m_expense, "spSkinButton1");
+    QGroupBox *income =
+        buildGroup(QStringLiteral("收入录入"), "income", m_income, "spSkinButton3", &TFormxzcw::spSkinButton3Click);
+    QGroupBox *expense =
+        buildGroup(QStringLiteral("支出录入"), "expense", m_expense, "spSkinButton1", &TFormxzcw::spSkinButton1Click);
     m_expense.amount->setToolTip(QStringLiteral("支出金额输入负数"));
     m_expense.amount->setPlaceholderText(QStringLiteral("支出金额输入负数"));
-    connect(income->findChild<QPushButton *>("spSkinButton3"), &QPushButton::clicked, this,
-            &TFormxzcw::spSkinButton3Click);
-    connect(expense->findChild<QPushButton *>("spSkinButton1"), &QPushButton::clicked, this,
-            &TFormxzcw::spSkinButton1Click);
     QPushButton *back = namedButton(this, QStringLiteral("返回"), "spSkinButton2");
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -46,7 +44,8 @@ TFormxzcw::TFormxzcw(QWidget *parent) : QDialog(parent)
     all->addLayout(buttons);
 }
 
-QGroupBox *TFormxzcw::buildGroup(const QString &title, const QString &prefix, Group &group, const char *saveName)
+QGroupBox *TFormxzcw::buildGroup(const QString &title, const QString &prefix, Group &group, const char *saveName,
+                                 void (TFormxzcw::*save)())
 {
     auto *box = new QGroupBox(title, this);
     group.description = descriptionBox(prefix + "Description", box);
@@ -55,7 +54,8 @@ QGroupBox *TFormxzcw::buildGroup(const QString &title, const QString &prefix, Gr
     installNumberFilter(group.amount);
     group.date = new DateBox(prefix + "Date", box);
     new EnterChain({group.description, group.amount, group.date->lineEdit()}, box);
-    QPushButton *save = namedButton(box, QStringLiteral("保存"), saveName);
+    QPushButton *saveButton = namedButton(box, QStringLiteral("保存"), saveName);
+    connect(saveButton, &QPushButton::clicked, this, save);
 
     auto *grid = new QGridLayout(box);
     grid->addWidget(buddyLabel(QStringLiteral("说明"), group.description, box), 0, 0);
@@ -64,7 +64,7 @@ QGroupBox *TFormxzcw::buildGroup(const QString &title, const QString &prefix, Gr
     grid->addWidget(group.amount, 1, 1);
     grid->addWidget(buddyLabel(QStringLiteral("日期"), group.date->lineEdit(), box), 2, 0);
     grid->addWidget(group.date, 2, 1);
-    grid->addWidget(save, 3, 1, Qt::AlignRight);
+    grid->addWidget(saveButton, 3, 1, Qt::AlignRight);
     return box;
 }
 

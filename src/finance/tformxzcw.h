@@ -30,7 +30,8 @@ private:
         QLineEdit *amount;
         DateBox *date;
     };
-    QGroupBox *buildGroup(const QString &title, const QString &prefix, Group &group, const char *saveName);
+    QGroupBox *buildGroup(const QString &title, const QString &prefix, Group &group, const char *saveName,
+                          void (TFormxzcw::*save)());
     bool save(const QString &kind, const Group &group);
     void loadBothLists();
 
