@@ -71,6 +71,8 @@ TFormxtbf::TFormxtbf(QWidget *parent) : QWidget(parent)
     m_sourceButton->setAccessibleName(QStringLiteral("选择源数据文件"));
     m_sourceButton->installEventFilter(this);
     m_sourceButton->hide();
+    for (QPushButton *b : {m_pathButton, m_sourceButton})
+        b->setFixedWidth(36);
     connect(m_sourceButton, &QPushButton::clicked, this, &TFormxtbf::chooseSourceClick);
 
     auto *backupButton = namedButton(this, QStringLiteral("备份"), "spb1");

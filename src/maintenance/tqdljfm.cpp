@@ -6,6 +6,7 @@
 #include "common/prompter.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -32,8 +34,14 @@ Tqdljfm::Tqdljfm(const QString &startFolder, QWidget *parent) : QDialog(parent)
     for (int c = 1; c < m_model->columnCount(); ++c)
         m_tree->hideColumn(c);
     m_tree->header()->hide();
+    // A double-click enters a folder (and shows its folders); it does not fold it up again.
+    m_tree->setExpandsOnDoubleClick(false);
     connect(m_tree, &QTreeView::clicked, this,
             [this](const QModelIndex &index) { setCurrentFolder(m_model->filePath(index)); });
+    // The tree fills in the background: the current folder is shown once its parents are read.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &Tqdljfm::showCurrentFolder);
+    connect(m_model, &QFileSystemModel::rowsInserted, this, &Tqdljfm::showCurrentFolder);
+    connect(m_model, &QFileSystemModel::layoutChanged, this, &Tqdljfm::showCurrentFolder);
     connect(m_tree, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
         setCurrentFolder(m_model->filePath(index));
         m_tree->expand(index);
@@ -63,6 +71,9 @@ Tqdljfm::Tqdljfm(const QString &startFolder, QWidget *parent) : QDialog(parent)
     layout->addLayout(lists, 1);
     layout->addLayout(buttons);
 
+    m_following = true;
+    m_tree->installEventFilter(this);
+    m_tree->viewport()->installEventFilter(this);
     setCurrentFolder(QFileInfo(startFolder).isDir() ? startFolder : programFolder());
 }
 
@@ -72,8 +83,40 @@ void Tqdljfm::setCurrentFolder(const QString &folder)
     m_folderLabel->setText(m_folder);
     const QModelIndex index = m_model->index(m_folder);
     m_tree->setCurrentIndex(index);
-    m_tree->scrollTo(index);
+    showCurrentFolder();
     showFiles();
+}
+
+void Tqdljfm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    showCurrentFolder();
+}
+
+// The model reads the folders in the background, and rows arriving above the current folder push
+// it out of view; so the tree keeps it in view as rows arrive, until the person takes over.
+void Tqdljfm::showCurrentFolder()
+{
+    if (!m_following)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_following)
+            m_tree->scrollTo(m_model->index(m_folder), QAbstractItemView::PositionAtCenter);
+    });
+}
+
+bool Tqdljfm::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        m_following = false;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Tqdljfm::showFiles()

@@ -24,7 +24,12 @@ public slots:
     void newFolderClick();
     void okClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showCurrentFolder();
     void showFiles();
 
     QFileSystemModel *m_model;
@@ -33,4 +38,5 @@ private:
     QLabel *m_folderLabel;
     QString m_folder;
     QString m_chosen;
+    bool m_following = false;
 };
