@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6 qt6-translations-l10n qt6-qpa-plugins libgl-dev
   libsqlcipher-dev sqlcipher
   libgtest-dev googletest
-  fonts-wqy-zenhei
+  fonts-wqy-zenhei fonts-arphic-uming
   catdoc python3-xlrd poppler-utils xvfb x11-apps imagemagick xdg-utils
   golang-github-mozillazg-go-pinyin-dev
 )

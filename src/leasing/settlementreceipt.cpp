@@ -40,8 +40,9 @@ void readPrintHeader(ReceiptContent &c)
     q.close();
 }
 
-// The lines print in entry order; the manual receipt number is the one the receipt row keeps,
-// that of the last line.
+// The lines print in entry order and all carry the receipt's number by now. The manual number is
+// the last one typed with a line: the charging window keeps a box of its own for meter lines, so a
+// meter line entered after the others may carry none, and must not blank the number on the receipt.
 void readLines(const QString &fjbh, ReceiptContent &c)
 {
     auto &q = dbhouse().qcx;
@@ -54,8 +55,12 @@ void readLines(const QString &fjbh, ReceiptContent &c)
         for (const QString &n : numbers)
             line.insert(n, q.fieldAt(r, n).asFloat());
         c.lines << line;
-        c.sgdh = q.fieldAt(r, QStringLiteral("sgdh")).asString();
+        const QString sgdh = q.fieldAt(r, QStringLiteral("sgdh")).asString();
+        if (!sgdh.isEmpty())
+            c.sgdh = sgdh;
     }
+    if (q.recordCount() > 0)
+        c.zdlsh = q.fieldAt(0, QStringLiteral("zdlsh")).asString();
     q.close();
 }
 

@@ -16,8 +16,9 @@ enum class ReportUnit {
 class BandReport
 {
 public:
-    // The family that carries the Chinese glyphs on every machine we install.
-    static QString defaultFontFamily() { return QStringLiteral("WenQuanYi Zen Hei"); }
+    // The body face of receipts and reports: a Song face, as printed forms in Chinese are set; the
+    // sans face, which carries the Chinese glyphs on every machine we install, where it is missing.
+    static QString defaultFontFamily();
 
     double millimetresPerUnit() const;
     // A value of the values map, its name matched without regard to case; invalid when absent.

@@ -14,6 +14,7 @@ struct ReceiptContent {
     QString fjbh, fjmc, fkxm;
     // The amounts as the settlement dialog holds them (应收金额, 折扣金额, 实收金额).
     QString ysfje, zkje, ssje;
+    QString zdlsh;       // the receipt's serial number, which all its lines carry
     QString sgdh;        // manual receipt number
     QString czy;         // the operator who settles
     QString leasePeriod; // "租赁日期从：" + start + "到" + end

@@ -22,6 +22,7 @@ BandReport ReceiptLayout::report() const
         {QStringLiteral("zkje"), m_content.zkje},
         {QStringLiteral("ssje"), m_content.ssje},
         {QStringLiteral("sgdh"), m_content.sgdh},
+        {QStringLiteral("zdlsh"), m_content.zdlsh},
         {QStringLiteral("czy"), m_content.czy},
         {QStringLiteral("zlrq"), m_content.leasePeriod},
         {QStringLiteral("bz"), m_content.bz},
@@ -32,6 +33,12 @@ BandReport ReceiptLayout::report() const
     };
     addBands(r);
     return r;
+}
+
+ReportElement ReceiptLayout::figure(double left, double top, double right, const QString &name,
+                                    ReportElement::Format format)
+{
+    return ReportElement::field(left, top, name, format).inBox(right - left, Qt::AlignRight).shrunkToFit();
 }
 
 ReportRows ReceiptLayout::rows() const

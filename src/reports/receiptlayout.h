@@ -28,6 +28,13 @@ protected:
     // The bands of the concrete layout.
     virtual void addBands(BandReport &report) const = 0;
 
+    // Space kept between a figure and the next column, so neighbouring figures never touch.
+    static constexpr double ColumnGap = 3;
+    // A figure of a charge line, right-aligned in its column from left to right (where the next
+    // column starts, less the gap); a figure wider than its column is set smaller.
+    static ReportElement figure(double left, double top, double right, const QString &name,
+                                ReportElement::Format format = ReportElement::Format::General);
+
 private:
     ReceiptContent m_content;
 };

@@ -101,6 +101,13 @@ ReportElement ReportElement::inBox(double boxWidth, Qt::Alignment align, bool cl
     return e;
 }
 
+ReportElement ReportElement::shrunkToFit() const
+{
+    ReportElement e = *this;
+    e.shrinkToFit = true;
+    return e;
+}
+
 ReportElement ReportElement::withPointSize(double points) const
 {
     ReportElement e = *this;

@@ -26,6 +26,8 @@ public:
 
     // The text sits in a box of this width, placed by the alignment; clipped keeps it inside the box.
     ReportElement inBox(double boxWidth, Qt::Alignment align = Qt::AlignLeft, bool clipped = false) const;
+    // A text wider than its box is set in a smaller size until it fits, instead of running past it.
+    ReportElement shrunkToFit() const;
     ReportElement withPointSize(double points) const;
     // Layouts drawn in screen pixels give font heights in pixels (12 pixels high = 9 points).
     ReportElement withPixelSize(double pixels) const;
@@ -48,6 +50,7 @@ public:
     Format format = Format::General;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool clip = false;
+    bool shrinkToFit = false;
     double pointSize = 0;  // 0 = the report's size
     bool bold = false;
     QString family;        // empty = the report's family

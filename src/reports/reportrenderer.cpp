@@ -126,21 +126,48 @@ private:
         }
     }
 
+    // The text's size in the report's unit under the element's font, and how far its baseline is from its top.
+    struct TextSize {
+        double width, height, ascent;
+    };
+    TextSize sizeOf(const ReportElement &e, const QString &text) const
+    {
+        const QFontMetricsF metrics(r.fontOf(e), &device);
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 1e9, 1e9), Qt::AlignLeft | Qt::AlignTop, text);
+        return {bounds.width() / devicePerUnit, std::max(bounds.height(), metrics.height()) / devicePerUnit,
+                metrics.ascent() / devicePerUnit};
+    }
+
     // The text's own rectangle: its measured size, moved inside its box by the alignment.
     void measure(PlacedItem &it) const
     {
-        const QFontMetricsF metrics(r.fontOf(it.element), &device);
-        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 1e9, 1e9), Qt::AlignLeft | Qt::AlignTop, it.text);
-        const double w = bounds.width() / devicePerUnit;
-        const double h = std::max(bounds.height(), metrics.height()) / devicePerUnit;
+        const TextSize full = sizeOf(it.element, it.text);
+        const bool tooWide = it.element.shrinkToFit && it.box.width() > 0 && full.width > it.box.width();
+        const TextSize drawn = tooWide ? shrinkIntoBox(it, full) : full;
         double x = it.box.left();
-        const double room = it.box.width() - w;
+        const double room = it.box.width() - drawn.width;
         if (it.box.width() > 0 && (it.element.alignment & Qt::AlignHCenter))
             x += room / 2;
         else if (it.box.width() > 0 && (it.element.alignment & Qt::AlignRight))
             x += room;
-        it.box.setHeight(h);
-        it.rect = QRectF(x, it.box.top(), w, h);
+        it.box.setHeight(full.height);
+        // A smaller text keeps the baseline of the full size, so it still reads on the line of its neighbours.
+        it.rect = QRectF(x, it.box.top() + full.ascent - drawn.ascent, drawn.width, drawn.height);
+    }
+
+    // Sets the placed element's size down until its text fits the box; it is then painted at that size.
+    TextSize shrinkIntoBox(PlacedItem &it, const TextSize &full) const
+    {
+        constexpr double SmallestPoints = 1;
+        double points = r.fontOf(it.element).pointSizeF();
+        TextSize size = full;
+        // Widths grow almost in proportion to the size; the margin absorbs what rounding adds.
+        while (size.width > it.box.width() && points > SmallestPoints) {
+            points = std::max(SmallestPoints, points * it.box.width() / size.width * 0.99);
+            it.element.pointSize = points;
+            size = sizeOf(it.element, it.text);
+        }
+        return size;
     }
 
     void resolvePageNumbers()

@@ -3,9 +3,8 @@
 namespace {
 using E = ReportElement;
 constexpr double TitlePixels = 19;
-// The price, quantity and amount columns of the narrow ticket are close together; a slightly
-// smaller figure keeps a four-digit price from running into its quantity ("1200" "3", not "12003").
-constexpr double DetailPixels = 11;
+// Where the ticket's text ends on the right: the amount column runs up to it.
+constexpr double TicketRight = 190;
 } // namespace
 
 void TFormdjdy::addBands(BandReport &r) const
@@ -26,10 +25,12 @@ void TFormdjdy::addBands(BandReport &r) const
                        .add(E::label(147, 130, QStringLiteral("金额")));
     r.detail = ReportBand(24)
                    .add(E::field(8, 5, QStringLiteral("fymc")).inBox(81, Qt::AlignLeft, true))
-                   .add(E::field(92, 5, QStringLiteral("dj")).withPixelSize(DetailPixels))
-                   .add(E::field(120, 5, QStringLiteral("sl")).withPixelSize(DetailPixels))
-                   .add(E::field(143, 5, QStringLiteral("ssje"), E::Format::Fixed00).withPixelSize(DetailPixels));
-    r.summary = ReportBand(243)
+                   .add(figure(92, 5, 120 - ColumnGap, QStringLiteral("dj")))
+                   .add(figure(120, 5, 143 - ColumnGap, QStringLiteral("sl")))
+                   .add(figure(143, 5, TicketRight, QStringLiteral("ssje"), E::Format::Fixed00));
+    // The serial number takes a line of its own under the footer: the ticket is too narrow to set it
+    // beside another line.
+    r.summary = ReportBand(266)
                     .add(E::label(8, 6, QStringLiteral("应收金额:")))
                     .add(E::field(69, 6, QStringLiteral("ysfje")))
                     .add(E::label(8, 27, QStringLiteral("折扣金额:")))
@@ -46,5 +47,7 @@ void TFormdjdy::addBands(BandReport &r) const
                     .add(E::field(8, 151, QStringLiteral("bz")).inBox(190, Qt::AlignLeft, true))
                     .add(E::field(8, 175, QStringLiteral("gsdh")).inBox(190, Qt::AlignLeft, true))
                     .add(E::field(8, 195, QStringLiteral("gsdz")).inBox(190, Qt::AlignLeft, true))
-                    .add(E::field(8, 220, QStringLiteral("gsqt")).inBox(190, Qt::AlignLeft, true));
+                    .add(E::field(8, 220, QStringLiteral("gsqt")).inBox(190, Qt::AlignLeft, true))
+                    .add(E::label(9, 243, QStringLiteral("单据编号:")))
+                    .add(E::field(70, 243, QStringLiteral("zdlsh")));
 }

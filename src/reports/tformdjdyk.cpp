@@ -36,15 +36,17 @@ void TFormdjdyk::addBands(BandReport &r) const
                        .add(E::label(458, 84, QStringLiteral("本月电表度数")));
     addColumnRules(r.pageHeader, 80, 23);
 
+    // Each figure ends short of the rule that closes its column.
+    const auto before = [](int rule) { return ColumnRules[rule] - ColumnGap; };
     r.detail = ReportBand(22)
                    .add(E::field(5, 2, QStringLiteral("fymc")).inBox(93, Qt::AlignLeft, true))
-                   .add(E::field(105, 2, QStringLiteral("dj")))
-                   .add(E::field(135, 2, QStringLiteral("sl")))
-                   .add(E::field(166, 2, QStringLiteral("ssje"), E::Format::Fixed00))
-                   .add(E::field(237, 2, QStringLiteral("scsbsl")))
-                   .add(E::field(309, 2, QStringLiteral("bcsbsl")))
-                   .add(E::field(387, 2, QStringLiteral("scdbsl")))
-                   .add(E::field(459, 2, QStringLiteral("bcdbsl")))
+                   .add(figure(105, 2, before(2), QStringLiteral("dj")))
+                   .add(figure(135, 2, before(3), QStringLiteral("sl")))
+                   .add(figure(166, 2, before(4), QStringLiteral("ssje"), E::Format::Fixed00))
+                   .add(figure(237, 2, before(5), QStringLiteral("scsbsl")))
+                   .add(figure(309, 2, before(6), QStringLiteral("bcsbsl")))
+                   .add(figure(387, 2, before(7), QStringLiteral("scdbsl")))
+                   .add(figure(459, 2, before(8), QStringLiteral("bcdbsl")))
                    .add(E::hline(1, 18, 543));
     addColumnRules(r.detail, 0, 22);
 
@@ -63,6 +65,9 @@ void TFormdjdyk::addBands(BandReport &r) const
                     .add(E::field(301, 30, QStringLiteral("dysj")))
                     .add(E::field(8, 52, QStringLiteral("zlrq")).inBox(569, Qt::AlignLeft, true))
                     .add(E::field(8, 74, QStringLiteral("bz")).inBox(190, Qt::AlignLeft, true))
+                    // Right of the note, under the print time, the serial number has the room it needs.
+                    .add(E::label(241, 74, QStringLiteral("单据编号:")))
+                    .add(E::field(301, 74, QStringLiteral("zdlsh")))
                     .add(E::field(8, 94, QStringLiteral("gsdh")).inBox(190, Qt::AlignLeft, true))
                     .add(E::field(8, 112, QStringLiteral("gsdz")).inBox(190, Qt::AlignLeft, true))
                     .add(E::field(8, 131, QStringLiteral("gsqt")).inBox(190, Qt::AlignLeft, true));

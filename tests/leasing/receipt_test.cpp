@@ -102,7 +102,7 @@ TEST_F(ReceiptTest, LayoutsPlaceTheirTextsWithTheMarginAndAmountsInTheFixedForma
         for (int row = 0; row < amounts.size(); ++row) {
             const PlacedItem i = placed(items, amounts[row]);
             EXPECT_EQ(i.row, row) << amounts[row].toStdString();
-            EXPECT_NEAR(i.rect.left(), 12 + c.amountLeft, 0.01);
+            EXPECT_NEAR(i.box.left(), 12 + c.amountLeft, 0.01);  // the column's left edge; the figure is right-aligned in it
             EXPECT_NEAR(i.rect.top(), c.detailTop + row * (isWide ? 22 : 24) + (isWide ? 2 : 5), 0.01);
         }
         // Prices and quantities in the general form; the typed totals as they stand.
