@@ -51,6 +51,7 @@ TFormxtcsh::TFormxtcsh(QWidget *parent) : QWidget(parent)
     m_year->setObjectName("yearBox");
     m_year->setEditable(true);
     m_year->addItems(offeredYears());
+    m_year->setMinimumWidth(90);
     auto *clear = namedButton(purge, QStringLiteral("清除"), "spSkinButton3");
     connect(clear, &QPushButton::clicked, this, &TFormxtcsh::spSkinButton3Click);
     auto *purgeRow = new QHBoxLayout(purge);
