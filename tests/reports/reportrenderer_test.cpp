@@ -202,4 +202,29 @@ TEST(ReportRendererTest, PixelLayoutUsesItsUnitBoxesAndValues)
     }
 }
 
+// A figure wider than its box is set smaller, right-aligned and on its neighbours' baseline; one
+// that fits keeps the report's size.
+TEST(ReportRendererTest, ShrinksATextTooWideForItsBoxOnly)
+{
+    BandReport report = ticketReport();
+    report.detail.add(ReportElement::field(92, 5, QStringLiteral("dj")).inBox(25, Qt::AlignRight).shrunkToFit());
+    const QList<QVariantMap> lines = {{{QStringLiteral("dj"), 12}}, {{QStringLiteral("dj"), 123456.5}}};
+    const QList<PlacedItem> items = placed(report, ReportRows::fromMaps(lines));
+    const PlacedItem *fits = cell(items, 0, QStringLiteral("dj"));
+    const PlacedItem *shrunk = cell(items, 1, QStringLiteral("dj"));
+    ASSERT_NE(fits, nullptr);
+    ASSERT_NE(shrunk, nullptr);
+    EXPECT_EQ(fits->element.pointSize, 0);  // the report's size
+    EXPECT_GT(shrunk->element.pointSize, 0);
+    EXPECT_LT(shrunk->element.pointSize, report.pointSize);
+    for (const PlacedItem *it : {fits, shrunk}) {
+        EXPECT_NEAR(it->rect.right(), 2 + 92 + 25, 1e-6) << it->text.toStdString();
+        EXPECT_GE(it->rect.left(), 2 + 92 - 1e-6) << it->text.toStdString();
+    }
+    // Both baselines sit the same way below their row's top, so the smaller text starts lower.
+    const double rowTop = 152;
+    EXPECT_GT(shrunk->rect.top() - (rowTop + 24), fits->rect.top() - rowTop);
+    EXPECT_LT(shrunk->rect.bottom() - (rowTop + 24), fits->rect.bottom() - rowTop);
+}
+
 } // namespace
