@@ -24,29 +24,7 @@ Tqdljfm::Tqdljfm(const QString &startFolder, QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("确定路径"));
     resize(620, 420);
 
-    m_model = new QFileSystemModel(this);
-    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_model->setRootPath(QDir::rootPath());
-    m_tree = new QTreeView(this);
-    m_tree->setObjectName("folderTree");
-    m_tree->setAccessibleName(QStringLiteral("目录"));
-    m_tree->setModel(m_model);
-    for (int c = 1; c < m_model->columnCount(); ++c)
-        m_tree->hideColumn(c);
-    m_tree->header()->hide();
-    // A double-click enters a folder (and shows its folders); it does not fold it up again.
-    m_tree->setExpandsOnDoubleClick(false);
-    connect(m_tree, &QTreeView::clicked, this,
-            [this](const QModelIndex &index) { setCurrentFolder(m_model->filePath(index)); });
-    // The tree fills in the background: the current folder is shown once its parents are read.
-    connect(m_model, &QFileSystemModel::directoryLoaded, this, &Tqdljfm::showCurrentFolder);
-    connect(m_model, &QFileSystemModel::rowsInserted, this, &Tqdljfm::showCurrentFolder);
-    connect(m_model, &QFileSystemModel::layoutChanged, this, &Tqdljfm::showCurrentFolder);
-    connect(m_tree, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
-        setCurrentFolder(m_model->filePath(index));
-        m_tree->expand(index);
-    });
-
+    buildTree();
     m_files = new QListWidget(this);
     m_files->setObjectName("fileList");
     m_files->setAccessibleName(QStringLiteral("数据库文件"));
@@ -72,9 +50,34 @@ Tqdljfm::Tqdljfm(const QString &startFolder, QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     m_following = true;
+    setCurrentFolder(QFileInfo(startFolder).isDir() ? startFolder : programFolder());
+}
+
+void Tqdljfm::buildTree()
+{
+    m_model = new QFileSystemModel(this);
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_model->setRootPath(QDir::rootPath());
+    m_tree = new QTreeView(this);
+    m_tree->setObjectName("folderTree");
+    m_tree->setAccessibleName(QStringLiteral("目录"));
+    m_tree->setModel(m_model);
+    for (int c = 1; c < m_model->columnCount(); ++c)
+        m_tree->hideColumn(c);
+    m_tree->header()->hide();
+    // A double-click enters a folder (and shows its folders); it does not fold it up again.
+    m_tree->setExpandsOnDoubleClick(false);
+    connect(m_tree, &QTreeView::clicked, this,
+            [this](const QModelIndex &index) { setCurrentFolder(m_model->filePath(index)); });
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &Tqdljfm::showCurrentFolder);
+    connect(m_model, &QFileSystemModel::rowsInserted, this, &Tqdljfm::showCurrentFolder);
+    connect(m_model, &QFileSystemModel::layoutChanged, this, &Tqdljfm::showCurrentFolder);
+    connect(m_tree, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
+        setCurrentFolder(m_model->filePath(index));
+        m_tree->expand(index);
+    });
     m_tree->installEventFilter(this);
     m_tree->viewport()->installEventFilter(this);
-    setCurrentFolder(QFileInfo(startFolder).isDir() ? startFolder : programFolder());
 }
 
 void Tqdljfm::setCurrentFolder(const QString &folder)
