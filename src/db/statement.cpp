@@ -144,6 +144,7 @@ void Statement::runPrepared(bool collectRows)
     }
     if (rc != SQLITE_DONE)
         throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    rows.finish();
     m_rowsAffected = collectRows ? 0 : sqlite3_changes(db);
 
     if (collectRows) {
