@@ -28,6 +28,7 @@ create index zf_fjb_fjbh on zf_fjb(fjbh);
 create index zf_fjb_fjmc on zf_fjb(fjmc);
 create index zf_fjb_yjrq on zf_fjb(yjrq);
 create index zf_fjb_dqrq on zf_fjb(dqrq);
+create index zf_fjb_fjzt on zf_fjb(fjzt); create index zf_fjb_fjydzt on zf_fjb(fjydzt);
 
 create table zf_fkxxb (
   iid integer primary key autoincrement,
@@ -72,6 +73,8 @@ create table zf_fjsfmxlsb (
 create index zf_fjsfmxlsb_fjbh on zf_fjsfmxlsb(fjbh);
 create index zf_fjsfmxlsb_fjmc on zf_fjsfmxlsb(fjmc);
 create index zf_fjsfmxlsb_zdlsh on zf_fjsfmxlsb(zdlsh);
+create index zf_fjsfmxlsb_sflx on zf_fjsfmxlsb(sflx, nf, yf);
+create index zf_fjsfmxlsb_jzrq on zf_fjsfmxlsb(jzrq);
 
 create table zf_fjsfmxb (
   iid integer primary key autoincrement,
@@ -86,7 +89,9 @@ create index zf_fjsfmxb_zdlsh on zf_fjsfmxb(zdlsh);
 create index zf_fjsfmxb_fjbh on zf_fjsfmxb(fjbh);
 create index zf_fjsfmxb_fjmc on zf_fjsfmxb(fjmc);
 create index zf_fjsfmxb_sfrq on zf_fjsfmxb(sfrq);
-create index zf_fjsfmxb_fymc on zf_fjsfmxb(fymc);
+create index zf_fjsfmxb_fymc on zf_fjsfmxb(fymc, nf, yf);
+create index zf_fjsfmxb_nf on zf_fjsfmxb(nf, yf);
+create index zf_fjsfmxb_fkxm on zf_fjsfmxb(fkxm);
 
 create table zf_fjsfhzb (
   zdlsh text collate nocase, sgdh text collate nocase,
@@ -97,6 +102,7 @@ create index zf_fjsfhzb_zdlsh on zf_fjsfhzb(zdlsh, fjbh);
 create index zf_fjsfhzb_fjbh on zf_fjsfhzb(fjbh);
 create index zf_fjsfhzb_fjmc on zf_fjsfhzb(fjmc);
 create index zf_fjsfhzb_jzrq on zf_fjsfhzb(jzrq);
+create index zf_fjsfhzb_fkxm on zf_fjsfhzb(fkxm);
 
 create table zf_fjczbakb (
   fjbh text collate nocase, fjmc text collate nocase, fjlx text collate nocase,
@@ -104,6 +110,7 @@ create table zf_fjczbakb (
   fkxm text collate nocase, fkiid integer, rs integer);
 create index zf_fjczbakb_fjbh on zf_fjczbakb(fjbh, ksrq);
 create index zf_fjczbakb_fjmc on zf_fjczbakb(fjmc);
+create index zf_fjczbakb_fkxm on zf_fjczbakb(fkxm);
 
 create table zf_cwb (
   iid integer primary key autoincrement,
