@@ -28,7 +28,6 @@ create index zf_fjb_fjbh on zf_fjb(fjbh);
 create index zf_fjb_fjmc on zf_fjb(fjmc);
 create index zf_fjb_yjrq on zf_fjb(yjrq);
 create index zf_fjb_dqrq on zf_fjb(dqrq);
-create index zf_fjb_fjzt on zf_fjb(fjzt); create index zf_fjb_fjydzt on zf_fjb(fjydzt);
 
 create table zf_fkxxb (
   iid integer primary key autoincrement,
@@ -73,7 +72,6 @@ create table zf_fjsfmxlsb (
 create index zf_fjsfmxlsb_fjbh on zf_fjsfmxlsb(fjbh);
 create index zf_fjsfmxlsb_fjmc on zf_fjsfmxlsb(fjmc);
 create index zf_fjsfmxlsb_zdlsh on zf_fjsfmxlsb(zdlsh);
-create index zf_fjsfmxlsb_sflx on zf_fjsfmxlsb(sflx, nf, yf);
 create index zf_fjsfmxlsb_jzrq on zf_fjsfmxlsb(jzrq);
 
 create table zf_fjsfmxb (
@@ -90,7 +88,6 @@ create index zf_fjsfmxb_fjbh on zf_fjsfmxb(fjbh);
 create index zf_fjsfmxb_fjmc on zf_fjsfmxb(fjmc);
 create index zf_fjsfmxb_sfrq on zf_fjsfmxb(sfrq);
 create index zf_fjsfmxb_fymc on zf_fjsfmxb(fymc, nf, yf);
-create index zf_fjsfmxb_nf on zf_fjsfmxb(nf, yf);
 create index zf_fjsfmxb_fkxm on zf_fjsfmxb(fkxm);
 
 create table zf_fjsfhzb (
