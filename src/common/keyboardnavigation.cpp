@@ -29,9 +29,10 @@ bool pressFocusedButton(QObject *watched, const QKeyEvent *key)
 }
 } // namespace
 
-bool openMenuBar()
+bool openMenuBar(QObject *from)
 {
-    auto *window = qobject_cast<QMainWindow *>(QApplication::activeWindow());
+    auto *widget = qobject_cast<QWidget *>(from);
+    auto *window = qobject_cast<QMainWindow *>(widget ? widget->window() : QApplication::activeWindow());
     if (!window || QApplication::activeModalWidget() || !window->menuWidget())
         return false;
     QMenuBar *bar = window->menuBar();
@@ -57,7 +58,7 @@ bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
         m_altAlone = false;
         if (pressFocusedButton(watched, key))
             return true;
-        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && openMenuBar())
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && openMenuBar(watched))
             return true;
         break;
     }
@@ -65,7 +66,7 @@ bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Alt && m_altAlone) {
             m_altAlone = false;
-            if (openMenuBar())
+            if (openMenuBar(watched))
                 return true;
         }
         break;

@@ -21,6 +21,6 @@ private:
 
 // Installs the keys on the application (once; the filter lives as long as the application).
 void installKeyboardNavigation(QApplication &app);
-// Opens the first menu of the active main window's menu bar; false when there is none (a modal
-// dialog is active, or the window has no menu).
-bool openMenuBar();
+// Opens the first menu of the menu bar of the main window that holds from (or of the active
+// window); false when there is none (a modal dialog is active, or the window has no menu).
+bool openMenuBar(QObject *from = nullptr);

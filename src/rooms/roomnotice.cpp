@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 RoomNotice::RoomNotice(const QString &title, const QString &text, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       m_title(title),
       m_text(text),
       m_closeTimer(new QTimer(this))
