@@ -52,7 +52,6 @@ TFormsfhzcx::TFormsfhzcx(QWidget *parent)
                                  {QStringLiteral("实收金额"), "ssje", 80},
                                  {QStringLiteral("操作员"), "czy", 70},
                                  {QStringLiteral("收费日期"), "jzrq", 90}});
-    connect(m_grid, &ResultGrid::rowActivated, this, &TFormsfhzcx::spSkinButton1Click);
 
     QStatusBar *status = newStatusBar();
     m_total = addStatusPanel(status, QStringLiteral("收费总金额："), QStringLiteral("totalLabel"));
