@@ -17,12 +17,19 @@
 #define ROOMLET_VERSION ""
 #endif
 
-int runRoomlet()
+std::unique_ptr<Tdbhouse> beginOpeningDatabase(const QString &programFolder)
+{
+    auto house = std::make_unique<Tdbhouse>();
+    house->beginOpening(programFolder);
+    return house;
+}
+
+int runRoomlet(std::unique_ptr<Tdbhouse> house)
 {
     // The keyed file's key derivation is the longest step of the start: it runs on a worker
     // while the settings are read and the windows built; the first show waits for it.
-    auto house = std::make_unique<Tdbhouse>();
-    house->beginOpening(programFolder());
+    if (!house)
+        house = beginOpeningDatabase(programFolder());
     // Standard buttons and dialogs in Chinese (是 / 否 / 确定 / 取消).
     QTranslator qtChinese;
     if (qtChinese.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

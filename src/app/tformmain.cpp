@@ -3,6 +3,7 @@
 #include "access/tloginfm.h"
 #include "app/clientarea.h"
 #include "app/functionwindows.h"
+#include "app/helpwindow.h"
 #include "app/startuptiming.h"
 #include "app/tformfjbjxx.h"
 #include "common/clock.h"
@@ -15,10 +16,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDockWidget>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -27,7 +26,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,6 +123,9 @@ TFormmain::TFormmain(QWidget *parent)
     loginTimer.setObjectName("loginTimer");
     loginTimer.setInterval(1000);
     loginTimer.setSingleShot(true);
+    // A coarse timer may fire up to 50 ms early or late; the login comes one second after the
+    // start-up steps, as it is said to.
+    loginTimer.setTimerType(Qt::PreciseTimer);
     connect(&loginTimer, &QTimer::timeout, this, &TFormmain::loginTimerTimer);
 }
 
@@ -456,9 +457,8 @@ void TFormmain::s_bjxxClick()
 
 void TFormmain::N9Click()
 {
-    const QString path = programFolder() + helpDocument;
-    if (QFileInfo::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // Shown by the program itself: many desktops have no viewer for MIME-HTML files.
+    HelpWindow::showGuide(this, programFolder() + helpDocument);
 }
 
 // --- start and end --------------------------------------------------------------------------
