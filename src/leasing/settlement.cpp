@@ -98,8 +98,19 @@ void insertSettledLines(const QList<PendingLine> &lines, const QString &number)
         insertSettledLine(q, l, number);
 }
 
+// The manual number the receipt carries: the last one typed with any of its lines (the
+// charging window's meter lines have a number box of their own, often left empty), the same
+// the printed receipt shows, so the books match the paper.
+QString manualNumber(const QList<PendingLine> &lines)
+{
+    for (auto l = lines.rbegin(); l != lines.rend(); ++l)
+        if (!l->sgdh.isEmpty())
+            return l->sgdh;
+    return QString();
+}
+
 // The receipt takes room, year, month and tenant of the room's last pending line.
-void insertReceipt(const PendingLine &last, const QString &number, const SettlementAmounts &a)
+void insertReceipt(const PendingLine &last, const QString &sgdh, const QString &number, const SettlementAmounts &a)
 {
     auto &q = dbhouse().qins;
     q.close();
@@ -107,7 +118,7 @@ void insertReceipt(const PendingLine &last, const QString &number, const Settlem
     q.add(QStringLiteral("insert into zf_fjsfhzb(zdlsh,sgdh,fjbh,Fjmc,Fjlx,ySfje,Zkje,Ssje,czy,jzrq,nf,yf,fkxm,fkiid )"));
     q.add(QStringLiteral(" values(:zdlsh,:sgdh,:fjbh,:fjmc,:fjlx,:ysfje,:zkje,:ssje,:czy,:jzrq,:nf,:yf,:fkxm,:fkiid )"));
     q.param(QStringLiteral("zdlsh")) = number;
-    q.param(QStringLiteral("sgdh")) = last.sgdh;
+    q.param(QStringLiteral("sgdh")) = sgdh;
     q.param(QStringLiteral("fjbh")) = last.fjbh;
     q.param(QStringLiteral("fjmc")) = last.fjmc;
     q.param(QStringLiteral("fjlx")) = last.fjlx;
@@ -219,7 +230,7 @@ bool Settlement::settle(const SettlementAmounts &amounts) const
     const bool checkOut = std::any_of(lines.begin(), lines.end(),
                                       [](const PendingLine &l) { return l.tzbz == CheckOutMark; });
     insertSettledLines(lines, number);
-    insertReceipt(lines.last(), number, amounts);
+    insertReceipt(lines.last(), manualNumber(lines), number, amounts);
     if (checkOut)
         releaseRoom(m_fjbh);
     deletePendingLines(m_fjbh);

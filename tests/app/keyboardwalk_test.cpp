@@ -32,7 +32,8 @@ QWidget *focused()
     for (int tries = 0; top && tries < 5 && QApplication::activeWindow() != top; ++tries) {
         QCoreApplication::processEvents();
         top->activateWindow();
-        QTest::qWaitForWindowActive(top, 200);
+        if (!QTest::qWaitForWindowActive(top, 200))
+            continue;
     }
     return QApplication::focusWidget();
 }

@@ -313,6 +313,7 @@ TEST_F(ReceiptTest, ManualNumberTypedInTheChargingWindowReachesThePrintedReceipt
     ui::click(w, "收费结算收款");
     EXPECT_EQ(printed.value("sgdh").toString(), "A-7");
     EXPECT_EQ(printed.value("zdlsh").toString(), "SF24030500100001");
+    EXPECT_EQ(value("select sgdh from zf_fjsfhzb"), "A-7") << "the books carry the number the paper shows";
 }
 
 // A receipt of no lines still prints its header and summary.
