@@ -6,6 +6,7 @@
 #include "common/namedbutton.h"
 #include "common/prompter.h"
 #include "common/serialnumber.h"
+#include "common/storedwords.h"
 #include "common/values.h"
 #include "db/dberror.h"
 #include "db/tdbhouse.h"
@@ -537,14 +538,14 @@ void LeaseForm::writeLetting(const LeaseValues &values)
     up.param("bzsm") = Edit10->text();
     up.param("yfsl") = values.count;
     up.param("zqts") = values.leaseDays;
-    up.param("fjzt") = QStringLiteral("已租");
+    up.param("fjzt") = StoredWords::Let;
     up.param("rs") = values.occupants;
     up.param("fkiid") = values.tenantId;
     up.param("fjbh") = Edit1->text();
     up.execSQL();
 
     ChargeLine rent;
-    rent.feeName = QStringLiteral("房租租金");
+    rent.feeName = StoredWords::RentFee;
     // The unit price comes from the room row, not from the price box.
     rent.unitPrice = cb1->isChecked() ? room.monthlyPrice : room.dailyPrice;
     rent.quantity = cb1->isChecked() ? values.count : values.leaseDays;
@@ -579,7 +580,7 @@ void LeaseForm::setTenantResident(int fkiid, bool resident)
     up.close();
     up.clear();
     up.add("update zf_fkxxb set sfrz= :sfrz where iid= :iid ");
-    up.param("sfrz") = resident ? QStringLiteral("是") : QStringLiteral("否");
+    up.param("sfrz") = resident ? StoredWords::Yes : StoredWords::No;
     up.param("iid") = fkiid;
     // The lease stands even when the tenant's flag cannot be written.
     try {

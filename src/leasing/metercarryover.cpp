@@ -1,5 +1,6 @@
 #include "leasing/metercarryover.h"
 #include "common/clock.h"
+#include "common/storedwords.h"
 
 namespace {
 // The room's settled lines of this meter, oldest first.
@@ -47,7 +48,7 @@ QString roomReading(const QString &fjbh, Meter meter, Statement &q)
 
 QString meterFeeType(Meter meter)
 {
-    return meter == Meter::Electricity ? QStringLiteral("电费") : QStringLiteral("水费");
+    return meter == Meter::Electricity ? StoredWords::PowerFee : StoredWords::WaterFee;
 }
 
 QString meterReadingColumn(Meter meter)

@@ -1,6 +1,7 @@
 #include "leasing/settlement.h"
 #include "common/clock.h"
 #include "common/loggedinoperator.h"
+#include "common/storedwords.h"
 #include "db/tdbhouse.h"
 
 #include <QDate>
@@ -10,7 +11,7 @@
 namespace {
 
 const QString CheckOutMark = QStringLiteral("1");
-const QString Vacant = QStringLiteral("空闲");
+using StoredWords::Vacant;
 
 // A pending line as read, every value already converted, so the writes cannot stop half-way on
 // a value.

@@ -10,6 +10,7 @@
 #include "common/prompter.h"
 #include "common/resultgrid.h"
 #include "common/serialnumber.h"
+#include "common/storedwords.h"
 #include "common/tglobal.h"
 #include "common/values.h"
 #include "db/dberror.h"
@@ -35,10 +36,10 @@
 
 namespace {
 
-const QString Deposit = QStringLiteral("押金");
-const QString Power = QStringLiteral("电费");
-const QString Water = QStringLiteral("水费");
-const QString PropertyFee = QStringLiteral("物业管理费");
+using StoredWords::PropertyFee;
+const QString &Deposit = StoredWords::DepositFee;
+const QString &Power = StoredWords::PowerFee;
+const QString &Water = StoredWords::WaterFee;
 
 enum Page { PendingPage, PendingMeterPage, SettledPage, SettledMeterPage, OccupancyPage };
 
@@ -587,7 +588,7 @@ void TFormfjsf::itemChanged(const QString &item)
         carryOverReading(item);
         return;
     }
-    if (item == PropertyFee && global().strmj == QStringLiteral("是"))
+    if (item == PropertyFee && global().strmj == StoredWords::Yes)
         fillAreaQuantity(itemPrice);
     priceBox->setText(price);
     showMeterPanel(false);
@@ -1002,7 +1003,7 @@ void TFormfjsf::showOccupancy()
     q.param(QStringLiteral("fjbh")) = editfjbh->text();
     q.open();
     auto text = [&](const char *c) { return q.field(QString::fromLatin1(c)).asString(); };
-    const bool monthly = text("czlx") == QStringLiteral("是");
+    const bool monthly = text("czlx") == StoredWords::Yes;
     occRoom->setText(text("fjbh"));
     occName->setText(text("fjmc"));
     occMonthly->setChecked(monthly);

@@ -3,6 +3,7 @@
 #include "common/keyfilter.h"
 #include "common/prompter.h"
 #include "common/resultgrid.h"
+#include "common/storedwords.h"
 #include "common/values.h"
 #include "db/tdbhouse.h"
 
@@ -72,8 +73,8 @@ TFormsfmcsz::TFormsfmcsz(QWidget *parent) : QWidget(parent)
 
 bool TFormsfmcsz::isSystemItem(const QString &name)
 {
-    static const QStringList items = {QStringLiteral("物业管理费"), QStringLiteral("电费"), QStringLiteral("水费"),
-                                      QStringLiteral("房租租金")};
+    static const QStringList items = {StoredWords::PropertyFee, StoredWords::PowerFee, StoredWords::WaterFee,
+                                      StoredWords::RentFee};
     return items.contains(name);
 }
 

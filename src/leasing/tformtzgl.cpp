@@ -2,6 +2,7 @@
 #include "common/datebox.h"
 #include "common/keyfilter.h"
 #include "common/namedbutton.h"
+#include "common/storedwords.h"
 #include "common/values.h"
 #include "db/tdbhouse.h"
 #include "leasing/rent.h"
@@ -65,7 +66,7 @@ void TFormtzgl::showDepositToRefund()
     q.add("select sum(ssje) as expr1001 from zf_fjsfmxb where fjbh= :fjbh and fkiid= :fkiid and Fymc= :Fymc  ");
     q.param("fjbh") = Edit1->text();
     q.param("fkiid") = toInteger(editfkiid->text());
-    q.param("Fymc") = QStringLiteral("押金");
+    q.param("Fymc") = StoredWords::DepositFee;
     q.open();
     const double deposit = q.field("expr1001").asFloat();
     q.close();
@@ -140,7 +141,7 @@ void TFormtzgl::writeLease(const LeaseValues &values)
 
     if (values.received != 0) {
         ChargeLine rent;
-        rent.feeName = QStringLiteral("房租租金");
+        rent.feeName = StoredWords::RentFee;
         rent.unitPrice = values.rentDue;
         rent.quantity = 1;
         rent.due = values.rentDue;
@@ -151,7 +152,7 @@ void TFormtzgl::writeLease(const LeaseValues &values)
     }
     if (m_refund != 0) {
         ChargeLine refund;
-        refund.feeName = QStringLiteral("押金");
+        refund.feeName = StoredWords::DepositFee;
         refund.unitPrice = m_refund;
         refund.quantity = -1;
         refund.due = -m_refund;

@@ -1,6 +1,7 @@
 #include "rooms/roomnoticetext.h"
 
 #include "common/clock.h"
+#include "common/storedwords.h"
 #include "db/numbertext.h"
 #include "db/statement.h"
 
@@ -36,7 +37,7 @@ RoomNoticeText roomNoticeText(const Statement &room, double settledTotal)
         QStringLiteral("日租价格：") + f("rzjg"),   QStringLiteral("月租价格：") + f("yzjg"),
     };
     RoomNoticeText out;
-    if (fjzt == QStringLiteral("已租")) {
+    if (fjzt == StoredWords::Let) {
         out.title = QStringLiteral("房间信息(已租)");
         lines << QStringLiteral("房客姓名：") + f("fkxm") << QStringLiteral("住的人数：") + f("rs")
               << QStringLiteral("租期开始时间：") + noticeDate(f("ksrq"))

@@ -1,4 +1,5 @@
 #include "rooms/roomthumbnail.h"
+#include "common/storedwords.h"
 
 QString thumbnailCaption(const QString &fjbh, const QString &fjyt)
 {
@@ -14,8 +15,8 @@ QString roomNumberOfCaption(const QString &caption)
 
 RoomPicture roomPicture(const QString &fjzt, const QString &fjydzt)
 {
-    if (fjzt == QStringLiteral("空闲"))
-        return fjydzt == QStringLiteral("空闲") ? RoomPicture::Idle : RoomPicture::Booked;
+    if (fjzt == StoredWords::Vacant)
+        return fjydzt == StoredWords::Vacant ? RoomPicture::Idle : RoomPicture::Booked;
     // The word "预订" in fjzt is an old booked state; no step writes it today.
     if (fjzt == QStringLiteral("预订"))
         return RoomPicture::Booked;

@@ -6,6 +6,7 @@
 #include "common/gridexport.h"
 #include "common/prompter.h"
 #include "common/resultgrid.h"
+#include "common/storedwords.h"
 #include "db/tdbhouse.h"
 
 #include <QCloseEvent>
@@ -140,7 +141,7 @@ void TFormfjxx::deleteClick()
     if (!q.isOpen() || q.isEmpty())
         return;
     const QString fjbh = q.field("fjbh").asString();
-    if (q.field("fjzt").asString() != QStringLiteral("空闲")) {
+    if (q.field("fjzt").asString() != StoredWords::Vacant) {
         prompter().notice(QStringLiteral("此房间正在出租或预租不能删除！"));
         return;
     }

@@ -1,4 +1,5 @@
 #include "rooms/tformfjyd.h"
+#include "rooms/bookingremoval.h"
 #include "rooms/captionlabel.h"
 #include "rooms/tformdcfjxx.h"
 
@@ -8,6 +9,7 @@
 #include "common/loggedinoperator.h"
 #include "common/prompter.h"
 #include "common/resultgrid.h"
+#include "common/storedwords.h"
 #include "common/values.h"
 #include "db/tdbhouse.h"
 
@@ -254,7 +256,7 @@ void TFormfjyd::saveClick()
     flag.close();
     flag.clear();
     flag.add("update zf_fjb set fjydzt= :fjydzt where fjbh= :fjbh ");
-    flag.param("fjydzt") = QStringLiteral("预定");
+    flag.param("fjydzt") = StoredWords::Booked;
     flag.param("fjbh") = Edit1->text();
     flag.execSQL();
     t.commit();
@@ -274,23 +276,7 @@ void TFormfjyd::deleteClick()
         return;
     if (!prompter().ask(QStringLiteral("您确定要删除您选择的这条记录吗？"), QStringLiteral("询问")))
         return;
-    const QString fjbh = q.field("fjbh").asString();
-    const qint64 iid = q.field("iid").asInteger();
-    // The room is free again exactly when its booking is gone.
-    Transaction t(dbhouse().adoacccon);
-    auto &up = dbhouse().qup;
-    up.close();
-    up.clear();
-    up.add("update zf_fjb set fjydzt= :fjydzt where fjbh= :fjbh ");
-    up.param("fjydzt") = QStringLiteral("空闲");
-    up.param("fjbh") = fjbh;
-    up.execSQL();
-    up.close();
-    up.clear();
-    up.add("delete from zf_ydb where iid= :iid ");
-    up.param("iid") = iid;
-    up.execSQL();
-    t.commit();
+    BookingRemoval(q.field("fjbh").asString()).remove();
     q.reopen();
 }
 

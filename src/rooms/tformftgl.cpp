@@ -1,5 +1,7 @@
 #include "rooms/tformftgl.h"
+#include "rooms/bookingremoval.h"
 #include "rooms/captionlabel.h"
+#include "rooms/lettingcancellation.h"
 #include "rooms/renewalreadings.h"
 #include "rooms/roomnotice.h"
 #include "rooms/roomnoticetext.h"
@@ -9,6 +11,7 @@
 #include "common/processflags.h"
 #include "common/programfolder.h"
 #include "common/prompter.h"
+#include "common/storedwords.h"
 #include "db/dberror.h"
 #include "db/tdbhouse.h"
 #include "leasing/tformczxzgl.h"
@@ -34,7 +37,6 @@
 namespace {
 constexpr int refreshIntervalMs = 8000;
 constexpr int thumbnailSize = 70;
-const QString idle = QStringLiteral("空闲");
 
 void begin(Statement &q, const QString &sql)
 {
@@ -171,7 +173,7 @@ void TFormftgl::closeEvent(QCloseEvent *event)
 {
     Timer1->stop();
     closeNotice();
-    for (Statement *q : {&dbhouse().qcx4, &dbhouse().qls, &dbhouse().qtc, &dbhouse().qs, &dbhouse().qd})
+    for (Statement *q : {&dbhouse().qcx4, &dbhouse().qls, &dbhouse().qtc, &dbhouse().qs})
         q->close();
     QWidget::closeEvent(event);
 }
@@ -474,7 +476,7 @@ void TFormftgl::chargeSelected(bool fromDoubleClick)
 void TFormftgl::chargeRoom(const QString &fjbh, bool fromDoubleClick)
 {
     closeNotice();
-    if (readRoom(fjbh).fjzt == idle) {
+    if (readRoom(fjbh).fjzt == StoredWords::Vacant) {
         prompter().notice(fromDoubleClick ? QStringLiteral("此房间还没有出租，不能收费,请先进行出租操作！")
                                           : QStringLiteral("此房间还没有出租，不能收费！"));
         return;
@@ -500,11 +502,11 @@ void TFormftgl::rentClick()
     }
     Timer1->stop();
     const Room room = readRoom(fjbh);
-    if (room.fjzt != idle) {
+    if (room.fjzt != StoredWords::Vacant) {
         prompter().notice(QStringLiteral("此房间已租,请进行续租操作！"));
         return;
     }
-    if (room.fjydzt == idle)
+    if (room.fjydzt == StoredWords::Vacant)
         rentOut(room);
     else
         rentOutBooked(room);
@@ -540,21 +542,7 @@ void TFormftgl::rentOutBooked(const Room &room)
                         QStringLiteral("询问")))
         return;
     if (rentOut(room, &booking))
-        removeBooking(room.fjbh);
-}
-
-void TFormftgl::removeBooking(const QString &fjbh)
-{
-    auto &q = dbhouse().qd;
-    Transaction t(dbhouse().adoacccon);
-    begin(q, QStringLiteral("delete from zf_ydb where fjbh= :fjbh  "));
-    q.param(QStringLiteral("fjbh")) = fjbh;
-    q.execSQL();
-    begin(q, QStringLiteral("update zf_fjb set fjydzt= :fjydzt where fjbh= :fjbh "));
-    q.param(QStringLiteral("fjydzt")) = idle;
-    q.param(QStringLiteral("fjbh")) = fjbh;
-    q.execSQL();
-    t.commit();
+        BookingRemoval(room.fjbh).remove();
 }
 
 // ---- Renewal and check-out ----
@@ -575,7 +563,7 @@ void TFormftgl::renewClick()
     Timer1->stop();
     RebuildAtEnd atEnd(*this);
     const Room room = readRoom(fjbh);
-    if (room.fjzt == idle) {
+    if (room.fjzt == StoredWords::Vacant) {
         prompter().notice(QStringLiteral("此房间还没有出租，不能续租！"));
         return;
     }
@@ -612,7 +600,7 @@ void TFormftgl::checkOutClick()
     RebuildAtEnd atEnd(*this);
     Timer1->stop();
     const Room room = readRoom(fjbh);
-    if (room.fjzt != QStringLiteral("已租")) {
+    if (room.fjzt != StoredWords::Let) {
         prompter().notice(QStringLiteral("此房间不是已租状态，不能退租！"));
         return;
     }
@@ -649,38 +637,10 @@ void TFormftgl::cancelLeaseClick()
                         QStringLiteral("询问")))
         return;
     const Room room = readRoom(fjbh);
-    if (room.fjzt == idle) {
+    if (room.fjzt == StoredWords::Vacant) {
         prompter().notice(QStringLiteral("此房间号是空闲状态，不用取消！"));
         return;
     }
-    cancelLetting(room);
-}
-
-// The letting is undone as if it had not happened: its charges, its history and the tenant's
-// residence go; receipts already printed stay. All of it or nothing is written.
-void TFormftgl::cancelLetting(const Room &room)
-{
-    auto &q = dbhouse().qup;
-    Transaction t(dbhouse().adoacccon);
-    begin(q, QStringLiteral("delete from zf_fjsfmxlsb where fjbh= :fjbh "));
-    q.param(QStringLiteral("fjbh")) = room.fjbh;
-    q.execSQL();
-    for (const QString &table : {QStringLiteral("zf_fjsfmxb"), QStringLiteral("zf_fjczbakb")}) {
-        begin(q, QStringLiteral("delete from %1 where fjbh= :fjbh and fkiid= :fkiid  ").arg(table));
-        q.param(QStringLiteral("fjbh")) = room.fjbh;
-        q.param(QStringLiteral("fkiid")) = room.fkiid;
-        q.execSQL();
-    }
-    // The room's tenant by id: another tenant of the same name keeps his room.
-    begin(q, QStringLiteral("update zf_fkxxb set sfrz= :sfrz where iid= :iid "));
-    q.param(QStringLiteral("sfrz")) = QStringLiteral("否");
-    q.param(QStringLiteral("iid")) = room.fkiid;
-    q.execSQL();
-    begin(q, QStringLiteral("update zf_fjb set fjzt= :fjzt,yjrq= :yjrq,fkxm= :fkxm where fjbh= :fjbh "));
-    q.param(QStringLiteral("fjzt")) = idle;
-    q.param(QStringLiteral("yjrq")) = today().addDays(900);
-    q.param(QStringLiteral("fkxm")) = QString();
-    q.param(QStringLiteral("fjbh")) = room.fjbh;
-    q.execSQL();
-    t.commit();
+    // The letting is undone as if it had not happened; receipts already printed stay.
+    LettingCancellation(room.fjbh, room.fkiid).cancel();
 }

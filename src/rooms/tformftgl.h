@@ -2,6 +2,7 @@
 // buttons that start each step of a lease on the selected room (rent out, charge, renew, check
 // out, cancel a letting).
 #pragma once
+#include "common/storedwords.h"
 #include "rooms/roomthumbnail.h"
 
 #include <QDate>
@@ -59,7 +60,7 @@ private:
         double yzjg = 0, rzjg = 0;
         int fkiid = 0, rs = 0, yfsl = 0, zqts = 0;
         QDate ksrq, dqrq;
-        bool letByMonth() const { return czlx == QStringLiteral("是"); }
+        bool letByMonth() const { return czlx == StoredWords::Yes; }
         double price() const { return letByMonth() ? yzjg : rzjg; }
     };
     struct Booking {
@@ -101,10 +102,8 @@ private:
     // Every lease window starts from the room's number, name, type, way of letting and price.
     static void showRoomTerms(LeaseForm &window, const Room &room);
     void rentOutBooked(const Room &room);
-    void removeBooking(const QString &fjbh);
     void renew(const Room &room);
     void checkOut(const Room &room);
-    void cancelLetting(const Room &room);
 
     QComboBox *usageFilter;
     QComboBox *roomNumberBox;

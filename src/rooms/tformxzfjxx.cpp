@@ -3,6 +3,7 @@
 #include "common/enterchain.h"
 #include "common/keyfilter.h"
 #include "common/prompter.h"
+#include "common/storedwords.h"
 #include "db/tdbhouse.h"
 
 #include <QComboBox>
@@ -68,11 +69,11 @@ void TFormxzfjxx::saveClick()
           ":dqrq,:yfsl,:sffj,:zqts )");
     bindRoom(q);
     // A new room is vacant, has no lease yet, and its booking flag takes the column default.
-    q.param("fjzt") = QStringLiteral("空闲");
+    q.param("fjzt") = StoredWords::Vacant;
     q.param("ksrq").setNull();
     q.param("dqrq").setNull();
     q.param("yfsl") = 0;
-    q.param("sffj") = QStringLiteral("是");
+    q.param("sffj") = StoredWords::Yes;
     q.param("zqts") = 0;
     q.execSQL();
 

@@ -1,45 +1,18 @@
 #include "tenants/librarycardreader.h"
 #include "common/programfolder.h"
-#include "common/tglobal.h"
+#include "common/settingssection.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringList>
 
 namespace {
 // The reader's own section of the settings file. TGlobal keeps sections it does not know when
 // it writes the file, so the names set here survive the program's end.
 const QString section = QStringLiteral("IDCard");
 
-QString iniValue(const QString &path, const QString &key)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    bool inSection = false;
-    for (QString line : QString::fromUtf8(f.readAll()).split('\n')) {
-        line = line.trimmed();
-        if (line.startsWith('[') && line.endsWith(']')) {
-            inSection = line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const int eq = line.indexOf('=');
-        if (inSection && eq > 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1).trimmed();
-    }
-    return {};
-}
-
-QString settingsPath()
-{
-    return hasGlobal() ? global().path() : programFolder() + programBaseName() + ".ini";
-}
-
 QString libraryPath(const QString &key, const QString &fallback)
 {
-    QString name = iniValue(settingsPath(), key);
-    if (name.isEmpty())
-        name = fallback;
+    const QString name = SettingsSection(section).value(key, fallback);
     return QDir::isAbsolutePath(name) ? name : programFolder() + name;
 }
 
