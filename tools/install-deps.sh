@@ -4,11 +4,12 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools libqt6sql6 qt6-translations-l10n qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6sql6 qt6-translations-l10n qt6-qpa-plugins libgl-dev
   libsqlcipher-dev sqlcipher
   libgtest-dev googletest
   fonts-wqy-zenhei fonts-arphic-uming
-  catdoc python3-xlrd poppler-utils xvfb x11-apps imagemagick xdg-utils
+  libxlsxwriter-dev
+  catdoc python3-xlrd python3-openpyxl poppler-utils xvfb x11-apps imagemagick xdg-utils
   golang-github-mozillazg-go-pinyin-dev
 )
 missing=()

@@ -46,6 +46,14 @@ ClientArea::ClientArea(QWidget *parent) : QMdiArea(parent)
     setObjectName("clientArea");
 }
 
+void ClientArea::setOverview(QWidget *overview)
+{
+    m_overview = overview;
+    overview->setParent(viewport());
+    overview->setGeometry(viewport()->rect());
+    overview->lower();
+}
+
 QPixmap ClientArea::background()
 {
     const QSize size = viewport()->size();
@@ -77,5 +85,7 @@ void ClientArea::paintEvent(QPaintEvent *event)
 void ClientArea::resizeEvent(QResizeEvent *event)
 {
     QMdiArea::resizeEvent(event);
+    if (m_overview)
+        m_overview->setGeometry(viewport()->rect());
     viewport()->update();
 }

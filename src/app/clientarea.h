@@ -10,6 +10,10 @@ class ClientArea : public QMdiArea
 public:
     explicit ClientArea(QWidget *parent = nullptr);
 
+    // A widget laid over the background below every child window, filling the area; the main
+    // window shows it while no child window is open.
+    void setOverview(QWidget *overview);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -18,4 +22,5 @@ private:
     // The picture is painted once per size and stretched over the whole area.
     QPixmap background();
     QPixmap m_cache;
+    QWidget *m_overview = nullptr;
 };

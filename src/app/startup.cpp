@@ -1,10 +1,12 @@
 #include "app/startup.h"
 
 #include "app/tformmain.h"
+#include "common/loggedinoperator.h"
 #include "common/programfolder.h"
 #include "common/prompter.h"
 #include "common/tglobal.h"
 #include "db/tdbhouse.h"
+#include "maintenance/autobackup.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -44,6 +46,13 @@ int runRoomlet(std::unique_ptr<Tdbhouse> house)
         mainWindow->setGeometry(screen->availableGeometry());
     mainWindow->showMaximized();
     const int code = QApplication::exec();
+    // The day's automatic copy takes the state the person leaves; its failure cannot keep the
+    // program from ending, and the window that would show it is gone.
+    if (loggedInOperator().loggedIn) {
+        const QString problem = AutoBackup::fromSettings().run(AutoBackup::Moment::ProgramEnd);
+        if (!problem.isEmpty())
+            qWarning("%s", qPrintable(problem));
+    }
     // Windows go before the statements they show; the settings are saved last.
     mainWindow.reset();
     house.reset();

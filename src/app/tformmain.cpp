@@ -4,6 +4,8 @@
 #include "app/clientarea.h"
 #include "app/functionwindows.h"
 #include "app/helpwindow.h"
+#include "app/overviewfigures.h"
+#include "app/overviewwidget.h"
 #include "app/startuptiming.h"
 #include "app/tformfjbjxx.h"
 #include "common/clock.h"
@@ -13,6 +15,7 @@
 #include "common/values.h"
 #include "db/dberror.h"
 #include "db/tdbhouse.h"
+#include "maintenance/autobackup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,6 +66,21 @@ const QList<TopMenu> &functionMenus()
     return menus;
 }
 
+// The day's automatic copy at the first login. A failure is told once in the status bar, not in
+// a box: the backup must never stand in the way of the day's work.
+void backUpAtFirstLogin(QStatusBar *bar)
+{
+    const AutoBackup backup = AutoBackup::fromSettings();
+    QString problem = backup.run(AutoBackup::Moment::FirstLogin);
+    if (problem.isEmpty())
+        problem = backup.settingsProblem();
+    if (problem.isEmpty())
+        return;
+    auto *message = new QLabel(problem, bar);
+    message->setObjectName("autoBackupMessage");
+    bar->addPermanentWidget(message, 1);
+}
+
 bool isOrdinaryWindow(const QWidget *w)
 {
     const Qt::WindowType t = w->windowType();
@@ -105,6 +123,7 @@ const QList<TFormmain::NavButton> &navigationButtons()
 TFormmain::TFormmain(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_client(new ClientArea(this)),
+      m_overview(new OverviewWidget),
       m_factory{&hasFunctionWindow, &createFunctionWindow}
 {
     setObjectName("formmain");
@@ -127,6 +146,13 @@ TFormmain::TFormmain(QWidget *parent)
     // start-up steps, as it is said to.
     loginTimer.setTimerType(Qt::PreciseTimer);
     connect(&loginTimer, &QTimer::timeout, this, &TFormmain::loginTimerTimer);
+
+    m_overview->hide();
+    m_client->setOverview(m_overview);
+    connect(m_overview, &OverviewWidget::figureClicked, this, &TFormmain::navigateByName);
+    m_overviewRefresh.setSingleShot(true);
+    m_overviewRefresh.setInterval(0);
+    connect(&m_overviewRefresh, &QTimer::timeout, this, &TFormmain::refreshOverview);
 }
 
 TFormmain::~TFormmain()
@@ -273,6 +299,8 @@ void TFormmain::setStatusOperator(const QString &code, const QDate &date)
 void TFormmain::startAlarmTimer()
 {
     Timer1.start();
+    // The grants are in place now, and they decide whether the overview is shown.
+    refreshOverview();
 }
 
 QAction *TFormmain::entry(const QString &name) const
@@ -307,6 +335,13 @@ void TFormmain::navigate(const NavButton &button)
         spSkinButton11Click();
     else
         openFunction(button.target);
+}
+
+void TFormmain::navigateByName(const QString &buttonName)
+{
+    for (const NavButton &b : navigationButtons())
+        if (QLatin1String(b.name) == buttonName)
+            navigate(b);
 }
 
 bool TFormmain::hasWindowFor(const QString &entry) const
@@ -348,6 +383,7 @@ void TFormmain::addChildWindow(const QString &key, QWidget *window)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
     connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
+    m_overview->hide();
     m_windows.insert(key, sub);
     sub->move(0, 0);
     sub->showMaximized();
@@ -368,6 +404,19 @@ void TFormmain::forgetWindow(QObject *window)
             ++it;
         }
     }
+    m_overviewRefresh.start();
+}
+
+void TFormmain::refreshOverview()
+{
+    // Before login no entry is enabled, so nothing is read from a database not yet open.
+    if (!m_windows.isEmpty() || !isVisible() || !entryEnabled(QStringLiteral("s_sfhzcx"))) {
+        m_overview->hide();
+        return;
+    }
+    const QDate day = today();
+    m_overview->setFigures(OverviewFigures::read(dbhouse().adoacccon, day), day);
+    m_overview->show();
 }
 
 bool TFormmain::eventFilter(QObject *watched, QEvent *event)
@@ -535,6 +584,8 @@ void TFormmain::loginTimerTimer()
     login.exec();
     if (!loggedInOperator().loggedIn)
         close();
+    else
+        backUpAtFirstLogin(statusBar());
 }
 
 void TFormmain::closeEvent(QCloseEvent *event)

@@ -16,6 +16,7 @@ class QDockWidget;
 class QLabel;
 class QMdiSubWindow;
 class QMenu;
+class OverviewWidget;
 class TFormfjbjxx;
 
 // Where the main window gets its function windows from; tests put their own in.
@@ -47,6 +48,10 @@ public:
     QAction *entry(const QString &name) const;
     // The status bar panels 1 to 4.
     QLabel *statusPanel(int number) const;
+    // Reads and shows the overview while no window is open, to operators granted 收费汇总查询;
+    // hides it otherwise.
+    void refreshOverview();
+    OverviewWidget *overview() const { return m_overview; }
 
     // Whether the first show runs the start-up steps (FormShow); tests drive them themselves.
     void setStartsOnShow(bool on) { m_startsOnShow = on; }
@@ -86,6 +91,7 @@ private:
     void buildNavigation();
     void buildStatusBar();
     void navigate(const NavButton &button);
+    void navigateByName(const QString &buttonName);
     bool entryEnabled(const QString &name) const;
 
     bool hasWindowFor(const QString &entry) const;
@@ -99,6 +105,9 @@ private:
     void ensureManagementFee();
 
     ClientArea *m_client;
+    OverviewWidget *m_overview;
+    // Coalesces the refreshes asked for by windows closing, so a switch of windows reads nothing.
+    QTimer m_overviewRefresh;
     QDockWidget *m_navigation = nullptr;
     QList<QLabel *> m_panels;
     QHash<QString, QAction *> m_entries;

@@ -1,4 +1,5 @@
 #include "maintenance/tformxtbf.h"
+#include "maintenance/autobackup.h"
 #include "maintenance/copyerror.h"
 #include "maintenance/databasebackup.h"
 #include "maintenance/tqdljfm.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -75,6 +77,17 @@ TFormxtbf::TFormxtbf(QWidget *parent) : QWidget(parent)
         b->setFixedWidth(36);
     connect(m_sourceButton, &QPushButton::clicked, this, &TFormxtbf::chooseSourceClick);
 
+    m_copies = new QListWidget(this);
+    m_copies->setObjectName("autoBackupList");
+    m_copies->setMaximumHeight(120);
+    m_copiesLabel = buddyLabel(QStringLiteral("自动备份:"), m_copies, this);
+    connect(m_copies, &QListWidget::itemClicked, this, &TFormxtbf::automaticCopyChosen);
+    // A double-click is the copy chosen and "恢复" pressed, with the same question and checks.
+    connect(m_copies, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        automaticCopyChosen(item);
+        spb2Click();
+    });
+
     auto *backupButton = namedButton(this, QStringLiteral("备份"), "spb1");
     connect(backupButton, &QPushButton::clicked, this, &TFormxtbf::spb1Click);
     m_restoreButton = namedButton(this, QStringLiteral("恢复"), "spb2");
@@ -91,6 +104,8 @@ TFormxtbf::TFormxtbf(QWidget *parent) : QWidget(parent)
     form->addWidget(m_restore, 3, 0, 1, 3);
     form->addWidget(m_source, 4, 1);
     form->addWidget(m_sourceButton, 4, 2);
+    form->addWidget(m_copiesLabel, 5, 0, Qt::AlignTop);
+    form->addWidget(m_copies, 5, 1);
     form->setColumnMinimumWidth(1, 420);
 
     auto *buttons = new QHBoxLayout;
@@ -122,10 +137,31 @@ void TFormxtbf::FormShow()
     m_path->setText(defaultBackupFolder());
     const bool superuser = loggedInOperator().isSuperuser();
     for (QWidget *w : {static_cast<QWidget *>(m_restore), static_cast<QWidget *>(m_source),
-                       static_cast<QWidget *>(m_restoreButton)})
+                       static_cast<QWidget *>(m_restoreButton), static_cast<QWidget *>(m_copiesLabel),
+                       static_cast<QWidget *>(m_copies)})
         w->setVisible(superuser);
+    if (superuser)
+        listAutomaticCopies();
     m_defaultPath->setChecked(true);
     radioChanged();
+}
+
+void TFormxtbf::listAutomaticCopies()
+{
+    m_copies->clear();
+    for (const AutoBackup::Copy &copy : AutoBackup::fromSettings().copies()) {
+        auto *item = new QListWidgetItem(copy.day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("    ")
+                                             + QFileInfo(copy.path).fileName(),
+                                         m_copies);
+        item->setData(Qt::UserRole, copy.path);
+        item->setToolTip(QDir::toNativeSeparators(copy.path));
+    }
+}
+
+void TFormxtbf::automaticCopyChosen(QListWidgetItem *item)
+{
+    m_restore->setChecked(true);
+    m_source->setText(item->data(Qt::UserRole).toString());
 }
 
 void TFormxtbf::radioChanged()

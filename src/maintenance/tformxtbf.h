@@ -1,9 +1,13 @@
 // Backup and restore: copies the database file into a backup folder, and (superuser only) puts a
-// chosen backup copy back in place of the live file.
+// chosen backup copy, or one of the automatic daily copies listed newest first, back in place of
+// the live file.
 #pragma once
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
@@ -30,6 +34,8 @@ private:
     // The folder in the path box; a name without a folder before it lies in the program folder.
     QString backupFolder() const;
     bool prepareBackupFolder(const QString &folder);
+    void listAutomaticCopies();
+    void automaticCopyChosen(QListWidgetItem *item);
 
     QRadioButton *m_defaultPath;
     QRadioButton *m_chosenPath;
@@ -39,5 +45,7 @@ private:
     QLineEdit *m_source;
     QPushButton *m_sourceButton;
     QPushButton *m_restoreButton;
+    QLabel *m_copiesLabel;
+    QListWidget *m_copies;
     bool m_shown = false;
 };
