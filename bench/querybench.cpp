@@ -2,11 +2,14 @@
 // 150,000 receipts and 50,000 pending lines. Each window's query with its total, from the click
 // to the first painted grid, against the raw engine stepping through the same two statements;
 // the resident memory of the all-lines result; the report preview and PDF of a detail result of
-// about 10,000 lines; the export of 65,535 rows.
+// about 10,000 lines; the export of 65,535 rows to .xls and of every line to .xlsx; the overview
+// of the building read and drawn.
 //
 //   bench_query [folder [plans]]   (the data set is kept in folder and reused, default a temporary
 //                                   one; "plans" prints the engine's plan of each filter instead)
 #include "benchsupport.h"
+#include "app/overviewfigures.h"
+#include "app/overviewwidget.h"
 #include "common/gridexport.h"
 #include "common/prompter.h"
 #include "common/resultgrid.h"
@@ -24,6 +27,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -77,6 +81,11 @@ void generate(Tdbhouse &db)
              "case i % 3 when 0 then '电费' when 1 then '水费' else '房租租金' end, "
              "100, 120, 10, 12, 20, 0.6, 12, 0, 12, 'admin', date('2024-01-01', '+' || (i % 60) || ' days'), 2024, 1 + i % 2, "
              "i % 2000, '房客' from n");
+    // Four yearly leases a room, the last running: the rental history the overview's chart reads.
+    exec(db, "with recursive n(i) as (select 0 union all select i + 1 from n where i < 7999) "
+             "insert into zf_fjczbakb(fjbh,fjmc,fjlx,fkiid,fkxm,ksrq,dqrq) "
+             "select printf('%04d', i % 2000 + 1), '阳光公寓' || (i % 2000 + 1), '单间', i % 2000, '房客', "
+             "date('2022-01-01', '+' || (i / 2000) || ' years'), date('2022-12-31', '+' || (i / 2000) || ' years') from n");
     exec(db, "commit");
 }
 
@@ -175,6 +184,22 @@ void compare(Tdbhouse &db, TFormsfmxcx &w, const char *what, const Filters &f, i
     std::printf("%-38s %8d lines  window %8.1f ms  raw %8.1f ms  (%.2f x)\n", what, db.qsfmxcx.recordCount(), wm, rm, wm / rm);
 }
 
+// From reading the overview's figures to the first paint of the widget with its chart.
+double overviewMs()
+{
+    OverviewWidget overview;
+    overview.resize(1280, 760);
+    bench::PaintWatch watch;
+    overview.installEventFilter(&watch);
+    QElapsedTimer t;
+    t.start();
+    overview.setFigures(OverviewFigures::read(dbhouse().adoacccon, QDate(2024, 12, 15)), QDate(2024, 12, 15));
+    overview.show();
+    while (!watch.painted && t.elapsed() < 60000)
+        QApplication::processEvents();
+    return t.nsecsElapsed() / 1e6;
+}
+
 double previewMs(const Statement &q)
 {
     QElapsedTimer t;
@@ -266,6 +291,15 @@ int main(int argc, char **argv)
                 memoryMb("VmHWM:"), before);
 
     {
+        prompts.file = folder + "export.xlsx";
+        QElapsedTimer t;
+        t.start();
+        exportGrid(*w->grid());
+        std::printf("export of all %d rows x %d columns to .xlsx:   %.0f ms (%.0f MB)\n", dbhouse().qsfmxcx.recordCount(),
+                    int(w->grid()->gridColumns().size()) - 1, t.nsecsElapsed() / 1e6,
+                    QFileInfo(prompts.file).size() / 1e6);
+    }
+    {
         prompts.file = folder + "export.xls";
         QElapsedTimer t;
         t.start();
@@ -286,6 +320,11 @@ int main(int argc, char **argv)
         ReportRenderer(TFormsfmxbb::report(), statementRows(lines)).writePdf(folder + "detail.pdf");
         std::printf(", PDF %.0f ms\n", t.nsecsElapsed() / 1e6);
     }
+
+    std::vector<double> overview;
+    for (int run = 0; run < 9; ++run)
+        overview.push_back(overviewMs());
+    std::printf("overview, figures read and drawn:        %.1f ms\n", bench::median(overview));
 
     auto *summary = new TFormsfhzcx;
     summary->show();

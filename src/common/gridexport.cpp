@@ -3,6 +3,7 @@
 #include "common/resultgrid.h"
 #include "common/statementmodel.h"
 #include "common/xlswriter.h"
+#include "common/xlsxwriter.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QHeaderView>
 #include <QUrl>
 
@@ -65,16 +67,26 @@ void showExported(const QString &path)
     prompter().notice(QStringLiteral("数据已导出到文件：\n%1").arg(QDir::toNativeSeparators(path)));
 }
 
-// The file name the person chose, with ".xls" added unless it already ends in exactly ".xls".
+const QString XlsFilter = QStringLiteral("Excel文件(*.xls)");
+const QString XlsxFilter = QStringLiteral("Excel 2007工作簿(*.xlsx)");
+
+bool isXlsx(const QString &name)
+{
+    return name.endsWith(QStringLiteral(".xlsx"));
+}
+
+// The file name the person chose, with ".xls" added unless it already ends in exactly ".xls" or
+// ".xlsx" (the save dialog adds the extension of the chosen file type to a bare name).
 QString workbookName(const QString &chosen)
 {
-    return chosen.endsWith(QStringLiteral(".xls")) ? chosen : chosen + QStringLiteral(".xls");
+    return chosen.endsWith(QStringLiteral(".xls")) || isXlsx(chosen) ? chosen : chosen + QStringLiteral(".xls");
 }
 
 // Asks for the file; empty when the person cancelled or does not want an existing file replaced.
 QString askFileName()
 {
-    const QString chosen = prompter().saveFile(QStringLiteral("导出到Excel文件"), QString(), QStringLiteral("Excel文件(*.xls)"));
+    const QString chosen = prompter().saveFile(QStringLiteral("导出到Excel文件"), QString(),
+                                               XlsFilter + QStringLiteral(";;") + XlsxFilter);
     if (chosen.isEmpty())
         return QString();
     // The question is about the file that will really be written, so "report" does not
@@ -85,19 +97,26 @@ QString askFileName()
     return name;
 }
 
+// The header row: the captions of the exported columns.
+template <typename Cell, typename Make>
+std::vector<Cell> headerRow(const ResultGrid &grid, const QList<int> &columns, Make make)
+{
+    std::vector<Cell> cells;
+    const GridColumns &gridColumns = grid.statementModel()->gridColumns();
+    for (int c : columns)
+        cells.push_back(make(gridColumns[c].caption));
+    return cells;
+}
+
 // Header row and at most MaxRows - 1 data rows, every field as the grid shows it, nulls empty.
 XlsWriter sheetOf(const ResultGrid &grid)
 {
     const StatementModel &model = *grid.statementModel();
-    const GridColumns &gridColumns = model.gridColumns();
     const QList<int> columns = exportedColumns(grid);
 
     XlsWriter sheet;
+    sheet.addRow(headerRow<std::optional<QString>>(grid, columns, [](const QString &t) { return t; }));
     std::vector<std::optional<QString>> cells;
-    for (int c : columns)
-        cells.emplace_back(gridColumns[c].caption);
-    sheet.addRow(cells);
-
     // The cells are read by row index, so the statement's current row (and the grid's) stays.
     const int rows = std::min(model.rowCount(), XlsWriter::MaxRows - 1);
     for (int r = 0; r < rows; ++r) {
@@ -112,6 +131,66 @@ XlsWriter sheetOf(const ResultGrid &grid)
     }
     return sheet;
 }
+
+// "2024-03-05" and "2024-03-05 14:30:00" as the date or moment they stand for; others invalid.
+QDateTime storedMoment(const QString &text)
+{
+    const bool dateShaped = text.size() >= 10 && text[4] == u'-' && text[7] == u'-' && text[0].isDigit();
+    if (!dateShaped || (text.size() != 10 && text.size() != 16 && text.size() != 19))
+        return {};
+    if (text.size() == 10) {
+        const QDate d = QDate::fromString(text, Qt::ISODate);
+        return d.isValid() ? d.startOfDay() : QDateTime();
+    }
+    return QDateTime::fromString(QString(text).replace(10, 1, u'T'), Qt::ISODate);
+}
+
+// A stored value as its kind of cell: numbers stay numbers, stored dates become dates.
+XlsxCell xlsxCell(const Field &f)
+{
+    switch (f.type()) {
+    case Field::Type::Null: return XlsxCell::empty();
+    case Field::Type::Integer: return XlsxCell::ofNumber(f.asFloat());
+    // The number the grid shows (0.3, not 0.30000000000000004), so both show the same figure.
+    case Field::Type::Real: return XlsxCell::ofNumber(f.asString().toDouble());
+    case Field::Type::Text: break;
+    }
+    const QString text = f.asString();
+    const QDateTime when = storedMoment(text);
+    if (!when.isValid())
+        return XlsxCell::ofText(text);
+    return text.size() == 10 ? XlsxCell::ofDate(when.date()) : XlsxCell::ofDateTime(when);
+}
+
+// Shows the progress of a long export and lets the person stop it.
+class ExportProgress
+{
+public:
+    explicit ExportProgress(int rows)
+        : m_dialog(QStringLiteral("正在导出到Excel文件..."), QStringLiteral("取消"), 0, rows, QApplication::activeWindow())
+    {
+        m_dialog.setWindowTitle(applicationTitle());
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoClose(false);
+    }
+    bool operator()(int done)
+    {
+        m_dialog.setValue(done);
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+bool saveXls(const ResultGrid &grid, const QString &name, QString *error)
+{
+    BusyCursor busy;
+    // The writer replaces an existing file only once the new one is complete, so a failed
+    // write keeps the person's old file.
+    return sheetOf(grid).save(name, error);
+}
 } // namespace
 
 void setOpenExportedFiles(bool open)
@@ -119,31 +198,59 @@ void setOpenExportedFiles(bool open)
     openExported = open;
 }
 
+ExportOutcome writeGridXlsx(const ResultGrid &grid, const QString &path, const std::function<bool(int)> &progress,
+                            QString *error)
+{
+    const StatementModel &model = *grid.statementModel();
+    const QList<int> columns = exportedColumns(grid);
+    XlsxWriter book(path);
+    if (!book.isOpen()) {
+        *error = book.error();
+        return ExportOutcome::Failed;
+    }
+    book.addRow(headerRow<XlsxCell>(grid, columns, [](const QString &t) { return XlsxCell::ofText(t); }));
+    const int rows = std::min(model.rowCount(), XlsxWriter::MaxRows - 1);
+    std::vector<XlsxCell> cells;
+    for (int r = 0; r < rows; ++r) {
+        // Asked every few thousand rows: often enough to feel at once, rarely enough to cost nothing.
+        if (r % 4096 == 0 && !progress(r))
+            return ExportOutcome::Cancelled; // the writer takes its unfinished file along
+        cells.clear();
+        for (int c : columns)
+            cells.push_back(xlsxCell(model.cellField(r, c)));
+        book.addRow(cells);
+    }
+    progress(rows);
+    if (!book.save()) {
+        *error = book.error();
+        return ExportOutcome::Failed;
+    }
+    return ExportOutcome::Saved;
+}
+
 void exportGrid(ResultGrid &grid)
 {
     if (!grid.statementModel())
         return;
-    // The header takes one sheet row, so from 65536 data rows on the last ones would be lost.
-    if (grid.statementModel()->rowCount() > XlsWriter::MaxRows - 1
-        && !prompter().ask(QStringLiteral("需要导出的数据过大，Excel最大只能容纳65536行,是否还要继续？"), QStringLiteral("询问")))
-        return;
-
     const QString name = askFileName();
     if (name.isEmpty())
         return;
+    const int rows = grid.statementModel()->rowCount();
+    // The header takes one sheet row, so from 65536 data rows on the last ones would be lost.
+    if (!isXlsx(name) && rows > XlsWriter::MaxRows - 1
+        && !prompter().ask(QStringLiteral("需要导出的数据过大，Excel最大只能容纳65536行,是否还要继续？"), QStringLiteral("询问")))
+        return;
 
     QString error;
-    bool saved = false;
-    {
-        BusyCursor busy;
-        // The writer replaces an existing file only once the new one is complete, so a failed
-        // write keeps the person's old file.
-        saved = sheetOf(grid).save(name, &error);
+    ExportOutcome outcome = ExportOutcome::Failed;
+    if (isXlsx(name)) {
+        ExportProgress progress(rows);
+        outcome = writeGridXlsx(grid, name, std::ref(progress), &error);
+    } else {
+        outcome = saveXls(grid, name, &error) ? ExportOutcome::Saved : ExportOutcome::Failed;
     }
-    if (!saved) {
+    if (outcome == ExportOutcome::Failed)
         prompter().notice(error, QString(), Prompter::Icon::Warning);
-        return;
-    }
-    if (openExported)
+    if (outcome == ExportOutcome::Saved && openExported)
         showExported(QFileInfo(name).absoluteFilePath());
 }

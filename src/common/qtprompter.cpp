@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 QtPrompter qtPrompter;
@@ -21,6 +22,14 @@ QWidget *parentWindow()
 
 QString lastFolder;
 
+// "xlsx" of "Excel 2007工作簿(*.xlsx)"; empty for a filter of several patterns or none.
+QString filterSuffix(const QString &filter)
+{
+    static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    const auto match = single.match(filter.trimmed());
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 QString runFileDialog(QFileDialog &dialog, const QString &dir, const QString &filter)
 {
     const QFileInfo start(fileDialogStart(dir));
@@ -32,6 +41,12 @@ QString runFileDialog(QFileDialog &dialog, const QString &dir, const QString &fi
     }
     if (!filter.isEmpty())
         dialog.setNameFilter(filter);
+    if (dialog.acceptMode() == QFileDialog::AcceptSave) {
+        // A name typed without an extension takes the one of the file type chosen below it.
+        dialog.setDefaultSuffix(filterSuffix(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString &chosen) { dialog.setDefaultSuffix(filterSuffix(chosen)); });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog.selectedFiles().constFirst();

@@ -51,6 +51,16 @@ QString StatementModel::cellText(int row, int column) const
     return f < 0 ? QString() : m_statement->rows().field(row, f).asString();
 }
 
+Field StatementModel::cellField(int row, int column) const
+{
+    if (column < 0 || column >= m_columns.size() || !m_statement)
+        return Field();
+    if (m_columns[column].rowNumber)
+        return Field::integer(row + 1);
+    const int f = m_fieldIndex[column];
+    return f < 0 ? Field() : m_statement->rows().field(row, f);
+}
+
 bool StatementModel::isNull(int row, int column) const
 {
     if (column < 0 || column >= m_columns.size() || !m_statement || m_columns[column].rowNumber)

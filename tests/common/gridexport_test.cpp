@@ -110,7 +110,7 @@ TEST_F(GridExportTest, CellsAreTheGridsTextsWithoutTheFirstAndHiddenColumns)
     EXPECT_TRUE(prompts.notices().isEmpty()) << prompts.lastNotice().toStdString();
     ASSERT_FALSE(prompts.records.isEmpty());
     EXPECT_EQ(prompts.records.first().kind, "saveFile");
-    EXPECT_EQ(prompts.records.first().text, "Excel文件(*.xls)");
+    EXPECT_EQ(prompts.records.first().text, "Excel文件(*.xls);;Excel 2007工作簿(*.xlsx)");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "busy cursor left on";
     // The grid and its statement stay on the row they were on.
     EXPECT_EQ(db->qcx.recNo(), 1);
@@ -184,8 +184,9 @@ TEST_F(GridExportTest, UnwritableFileShowsTheReasonAndKeepsTheOldFile)
     EXPECT_EQ(exportedFiles().size(), 1);
 }
 
-// The header takes one sheet row, so from 65536 data rows on not all of them fit.
-TEST_F(GridExportTest, AsksBeforeDroppingRowsAndNoWritesNothing)
+// The header takes one sheet row, so from 65536 data rows on not all of them fit in an .xls; an
+// .xlsx holds them all, so it is not asked about.
+TEST_F(GridExportTest, AsksBeforeDroppingRowsOfAnXlsAndNoWritesNothing)
 {
     const struct {
         int rows;
@@ -195,17 +196,25 @@ TEST_F(GridExportTest, AsksBeforeDroppingRowsAndNoWritesNothing)
         openNumbered(c.rows);
         prompts.clear();
         if (c.asked) {
-            prompts.answer(false);
-            exportGrid(*grid);
+            exportTo(out() + "big", {false});
             EXPECT_EQ(prompts.questions(), QStringList{tooMany}) << c.rows;
-            EXPECT_EQ(prompts.records.size(), 1) << "no save dialog after No";
-            EXPECT_EQ(prompts.records.first().title, "询问");
+            EXPECT_EQ(prompts.records.last().title, "询问");
         } else {
             exportTo(QString()); // cancelled in the save dialog
             EXPECT_TRUE(prompts.questions().isEmpty());
         }
         EXPECT_TRUE(exportedFiles().isEmpty()) << c.rows;
     }
+}
+
+TEST_F(GridExportTest, XlsxHoldsEveryRowWithoutAsking)
+{
+    openNumbered(65537);
+    exportTo(out() + "big.xlsx");
+    EXPECT_TRUE(prompts.questions().isEmpty());
+    const QList<QStringList> rows = readXlsxCells(out() + "big.xlsx");
+    ASSERT_EQ(rows.size(), 65538);
+    EXPECT_EQ(rows[65537], QStringList({"n:65537", "s:" + numberedLine(65537).section(',', 1)}));
 }
 
 TEST_F(GridExportTest, YesWritesTheFirst65535RowsIntoALargeReadableWorkbook)
@@ -225,6 +234,82 @@ TEST_F(GridExportTest, YesWritesTheFirst65535RowsIntoALargeReadableWorkbook)
     EXPECT_EQ(lines[65535], numberedLine(65535));
     EXPECT_EQ(db->qcx.recNo(), 40000);
     EXPECT_EQ(grid->currentIndex().row(), 40000);
+}
+
+} // namespace
+
+namespace {
+
+class XlsxExportTest : public GridExportTest
+{
+protected:
+    // A number, an amount, a date, a moment, a text that looks like a number, a null and a text
+    // beyond the basic plane.
+    void openTyped()
+    {
+        exec("create table t_typed (fjbh text, je real, sl integer, rq text, sj text, dh text, bz text)");
+        exec("insert into t_typed values ('101',1500.5,3,'2024-03-05','2024-03-05 14:30:00','0571888','押金'),"
+             " ('102',-300,null,'2024-13-40','','13800001111',null), ('𠀀😀',0.1+0.2,0,null,null,null,'2024-3-5')");
+        open("select * from t_typed order by rowid",
+             {GridColumn::rowNumberColumn(), {"房间编号", "fjbh"}, {"金额", "je"}, {"数量", "sl"}, {"日期", "rq"},
+              {"时间", "sj"}, {"电话", "dh"}, {"备注", "bz"}});
+    }
+};
+
+TEST_F(XlsxExportTest, NumbersAreNumbersDatesAreDatesAndTextStaysText)
+{
+    openTyped();
+    exportTo(out() + "typed.xlsx");
+    EXPECT_TRUE(prompts.notices().isEmpty()) << prompts.lastNotice().toStdString();
+    const QList<QStringList> expected = {
+        {"s:房间编号", "s:金额", "s:数量", "s:日期", "s:时间", "s:电话", "s:备注"},
+        {"s:101", "n:1500.5", "n:3", "d:2024-03-05", "t:2024-03-05 14:30:00", "s:0571888", "s:押金"},
+        // Not a real date, so kept as the text it is; an empty text is an empty cell.
+        {"s:102", "n:-300", "", "s:2024-13-40", "", "s:13800001111", ""},
+        {"s:𠀀😀", "n:0.3", "n:0", "", "", "", "s:2024-3-5"},
+    };
+    EXPECT_EQ(readXlsxCells(out() + "typed.xlsx"), expected);
+}
+
+TEST_F(XlsxExportTest, NameKeepsXlsxAndTheQuestionsAreAboutThatFile)
+{
+    openTyped();
+    writeFile(out() + "old.xlsx", "the person's old file");
+    exportTo(out() + "old.xlsx", {false});
+    EXPECT_EQ(prompts.questions(), QStringList{overwrite});
+    EXPECT_EQ(fileContent(out() + "old.xlsx"), "the person's old file");
+
+    exportTo(out() + "old.xlsx", {true});
+    EXPECT_EQ(readXlsxCells(out() + "old.xlsx").value(1).value(0), "s:101");
+    EXPECT_EQ(exportedFiles(), QStringList{"old.xlsx"});
+}
+
+// Stopped from the progress: no new file, and a file that was there before stays as it was.
+TEST_F(XlsxExportTest, CancelledExportLeavesNoFile)
+{
+    openNumbered(10000);
+    for (const bool existed : {false, true}) {
+        const QString path = out() + "stopped.xlsx";
+        QFile::remove(path);
+        if (existed)
+            writeFile(path, "the person's old file");
+        int asked = 0;
+        QString error;
+        const ExportOutcome outcome = writeGridXlsx(*grid, path, [&](int) { return ++asked < 2; }, &error);
+        EXPECT_EQ(outcome, ExportOutcome::Cancelled);
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(exportedFiles(), existed ? QStringList{"stopped.xlsx"} : QStringList{});
+        if (existed)
+            EXPECT_EQ(fileContent(path), "the person's old file");
+    }
+}
+
+TEST_F(XlsxExportTest, UnwritableFolderIsToldAndLeavesNothing)
+{
+    openTyped();
+    exportTo(out() + "missing/typed.xlsx");
+    EXPECT_TRUE(prompts.lastNotice().startsWith("无法保存文件")) << prompts.lastNotice().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out() + "missing"));
 }
 
 } // namespace

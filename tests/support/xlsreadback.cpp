@@ -22,16 +22,12 @@ QStringList readXls(const QString &path)
     return lines;
 }
 
-QList<QStringList> readXlsCells(const QString &path)
+namespace {
+QList<QStringList> runReader(const char *script, const QString &path)
 {
-    static const char *script = R"PY(
-import json, sys, xlrd
-s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
-print(json.dumps([[str(s.cell_value(r, c)) for c in range(s.ncols)] for r in range(s.nrows)]))
-)PY";
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"), {"-c", script, path});
-    EXPECT_TRUE(p.waitForFinished(120000)) << "xlrd did not finish";
+    EXPECT_TRUE(p.waitForFinished(120000)) << "the reader did not finish";
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QList<QStringList> rows;
     const QJsonArray sheet = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
@@ -42,4 +38,33 @@ print(json.dumps([[str(s.cell_value(r, c)) for c in range(s.ncols)] for r in ran
         rows << cells;
     }
     return rows;
+}
+} // namespace
+
+QList<QStringList> readXlsxCells(const QString &path)
+{
+    static const char *script = R"PY(
+import datetime, json, sys, openpyxl
+s = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+def tag(c):
+    v = c.value
+    if v is None: return ""
+    if isinstance(v, datetime.datetime):
+        if c.number_format == "yyyy-mm-dd": return "d:" + v.strftime("%Y-%m-%d")
+        return "t:" + v.strftime("%Y-%m-%d %H:%M:%S")
+    if isinstance(v, (int, float)): return "n:" + repr(v)
+    return "s:" + v
+print(json.dumps([[tag(c) for c in row] for row in s.iter_rows()], ensure_ascii=False))
+)PY";
+    return runReader(script, path);
+}
+
+QList<QStringList> readXlsCells(const QString &path)
+{
+    static const char *script = R"PY(
+import json, sys, xlrd
+s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
+print(json.dumps([[str(s.cell_value(r, c)) for c in range(s.ncols)] for r in range(s.nrows)]))
+)PY";
+    return runReader(script, path);
 }

@@ -12,3 +12,8 @@ QStringList readXls(const QString &path);
 // per row, in full sheet width. It reads the characters xls2csv misreads (those whose UTF-16 low
 // byte is 0 or 1, such as 一 and 开), so cell-exact checks of Chinese text use it.
 QList<QStringList> readXlsCells(const QString &path);
+
+// The first sheet of an .xlsx workbook read by python3-openpyxl, each cell tagged with the kind
+// the reader found: "n:1500.5" a number, "d:2024-03-05" a date shown as a date, "t:2024-03-05
+// 14:30:00" a date and time, "s:text" a text, "" an empty cell. Rows in full sheet width.
+QList<QStringList> readXlsxCells(const QString &path);
