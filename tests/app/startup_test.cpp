@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -333,4 +334,40 @@ TEST_F(StartupRunTest, LoginThenEndWritesTheSettingsBack)
     q.open();
     ASSERT_EQ(q.recordCount(), 1);
     EXPECT_EQ(q.field("dj").asFloat(), 8.0);
+}
+
+// The day's automatic copy is written at the login and renewed at the end; a folder that cannot
+// be used is one line in the status bar, and the program goes on and ends as always.
+TEST_F(StartupRunTest, LoginAndEndWriteTheDaysAutomaticCopyAndAFailureIsOneStatusLine)
+{
+    const QString copy = folder() + "backup/auto/qmvdemo-" + today().toString("yyyyMMdd") + ".mdb";
+    for (const bool usable : {true, false}) {
+        makeFreshDatabase(folder() + "dat/qmvdemo.mdb");
+        QFile::remove(copy);
+        QFile ini(folder() + programBaseName() + ".ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        // A folder under a plain file can never be made.
+        ini.write(usable ? "[AutoBackup]\n" : ("[AutoBackup]\nfolder=" + programBaseName() + ".ini/auto\n").toUtf8());
+        ini.close();
+        QString statusLine;
+        bool copiedAtLogin = false;
+        ui::onNextModal<Tloginfm>([&](Tloginfm *d) {
+            ui::setText(ui::find(d, "Edit1"), "admin");
+            ui::setText(ui::find(d, "Edit2"), "1");
+            ui::click(d, "登录");
+            // Seen once the login has returned, before the window closes.
+            QTimer::singleShot(10, [&] {
+                copiedAtLogin = QFileInfo::exists(copy);
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *l = w->findChild<QLabel *>("autoBackupMessage"))
+                        statusLine = l->text();
+            });
+            closeMainWindowSoon();
+        });
+        runRoomlet();
+        EXPECT_TRUE(prompts.notices().isEmpty()) << usable;
+        EXPECT_EQ(copiedAtLogin, usable);
+        EXPECT_EQ(QFileInfo::exists(copy), usable);
+        EXPECT_EQ(statusLine.startsWith("自动备份失败"), !usable) << statusLine.toStdString();
+    }
 }
