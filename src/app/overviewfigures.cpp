@@ -2,6 +2,11 @@
 
 #include "db/statement.h"
 #include "rooms/roomthumbnail.h"
+#include "common/storedwords.h"
+#include "db/exactsum.h"
+#include "common/values.h"
+
+#include <QSet>
 
 #include <cmath>
 
@@ -32,12 +37,16 @@ void readRooms(Statement &q, OverviewFigures &f)
 void readPending(Statement &q, OverviewFigures &f)
 {
     // Every pending line is owed, whatever its fee type: the arrears query's two pages together.
-    prepare(q, QStringLiteral("select sum(ssje) as expr1001,count(*) as expr1002,count(distinct fjbh) as expr1003 "
-                              "from zf_fjsfmxlsb "));
+    // Grouped by room along the room's index, which holds the amounts too.
+    prepare(q, QStringLiteral("select fjbh,sum(ssje) as expr1001,count(*) as expr1002 from zf_fjsfmxlsb group by fjbh "));
     q.open();
-    f.pendingTotal = q.field(QStringLiteral("expr1001")).asFloat();
-    f.pendingLines = q.field(QStringLiteral("expr1002")).asInteger();
-    f.roomsOwing = q.field(QStringLiteral("expr1003")).asInteger();
+    f.roomsOwing = q.recordCount();
+    QList<double> perRoom;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        perRoom << q.fieldAt(r, QStringLiteral("expr1001")).asFloat();
+        f.pendingLines += int(q.fieldAt(r, QStringLiteral("expr1002")).asInteger());
+    }
+    f.pendingTotal = ExactSum::of(perRoom);
 }
 
 void readWarnings(Statement &q, const QDate &day, OverviewFigures &f)
@@ -45,31 +54,57 @@ void readWarnings(Statement &q, const QDate &day, OverviewFigures &f)
     // The condition of the alarm list at login, so the figure is the length of that list.
     prepare(q, QStringLiteral("select count(*) as expr1001 from zf_fjb where yjrq<= :yjrq and fjzt= :fjzt "));
     q.param(QStringLiteral("yjrq")) = day;
-    q.param(QStringLiteral("fjzt")) = QStringLiteral("已租");
+    q.param(QStringLiteral("fjzt")) = StoredWords::Let;
     q.open();
     f.warnings = q.field(QStringLiteral("expr1001")).asInteger();
 }
 
-// Bounded by the first day of the next month, so a settlement date with a time still counts.
-double settledIn(Statement &q, const QDate &first)
+QString monthKey(const QDate &first)
 {
-    prepare(q, QStringLiteral("select sum(ssje) as expr1001 from zf_fjsfmxb where sfrq>= :rq0 and sfrq< :rq1 "));
-    q.param(QStringLiteral("rq0")) = first;
-    q.param(QStringLiteral("rq1")) = first.addMonths(1);
+    return first.toString(QStringLiteral("yyyy-MM"));
+}
+
+// The settled income of each month from the monthly summary the engine keeps with the lines.
+void readIncome(Statement &q, OverviewFigures &f)
+{
+    prepare(q, QStringLiteral("select ny,ssje from zf_sfyhz where ny>= :ny0 and ny<= :ny1 "));
+    q.param(QStringLiteral("ny0")) = monthKey(f.months.first().first);
+    q.param(QStringLiteral("ny1")) = monthKey(f.months.last().first);
     q.open();
-    return q.field(QStringLiteral("expr1001")).asFloat();
+    for (int r = 0; r < q.recordCount(); ++r) {
+        const QString key = q.fieldAt(r, QStringLiteral("ny")).asString();
+        for (OverviewFigures::Month &m : f.months)
+            if (monthKey(m.first) == key)
+                m.income = q.fieldAt(r, QStringLiteral("ssje")).asFloat();
+    }
 }
 
 // A room counts once for a month when a lease of its rental history covers at least one day of
 // it; rooms since removed from the register are left out, so the rate stays within the rooms.
-int letIn(Statement &q, const QDate &first)
+// The leases touching the twelve months are read once and laid over the months here.
+void readRoomsLet(Statement &q, OverviewFigures &f)
 {
-    prepare(q, QStringLiteral("select count(distinct fjbh) as expr1001 from zf_fjczbakb "
-                              "where ksrq< :rq1 and dqrq>= :rq0 and fjbh in (select fjbh from zf_fjb) "));
-    q.param(QStringLiteral("rq0")) = first;
-    q.param(QStringLiteral("rq1")) = first.addMonths(1);
+    const QDate start = f.months.first().first;
+    const QDate end = f.months.last().first.addMonths(1);
+    prepare(q, QStringLiteral("select fjbh,ksrq,dqrq from zf_fjczbakb where ksrq< :rq1 and dqrq>= :rq0 "
+                              "and fjbh in (select fjbh from zf_fjb) "));
+    q.param(QStringLiteral("rq0")) = start;
+    q.param(QStringLiteral("rq1")) = end;
     q.open();
-    return q.field(QStringLiteral("expr1001")).asInteger();
+    QList<QSet<QString>> let(f.months.size());
+    for (int r = 0; r < q.recordCount(); ++r) {
+        // Dates are ISO text, so they compare as text; a time after the date changes nothing.
+        const QString from = q.fieldAt(r, QStringLiteral("ksrq")).asString();
+        const QString to = q.fieldAt(r, QStringLiteral("dqrq")).asString();
+        const QString room = q.fieldAt(r, QStringLiteral("fjbh")).asString().toLower();
+        for (int m = 0; m < f.months.size(); ++m) {
+            const QDate first = f.months[m].first;
+            if (from < dateText(first.addMonths(1)) && to >= dateText(first))
+                let[m].insert(room);
+        }
+    }
+    for (int m = 0; m < f.months.size(); ++m)
+        f.months[m].roomsLet = int(let[m].size());
 }
 } // namespace
 
@@ -86,10 +121,10 @@ OverviewFigures OverviewFigures::read(Connection &connection, const QDate &day)
     readPending(q, f);
     readWarnings(q, day, f);
     const QDate thisMonth(day.year(), day.month(), 1);
-    for (int back = 11; back >= 0; --back) {
-        const QDate first = thisMonth.addMonths(-back);
-        f.months << Month{first, settledIn(q, first), letIn(q, first)};
-    }
+    for (int back = 11; back >= 0; --back)
+        f.months << Month{thisMonth.addMonths(-back), 0, 0};
+    readIncome(q, f);
+    readRoomsLet(q, f);
     f.thisMonth = f.months.last().income;
     f.lastMonth = f.months[f.months.size() - 2].income;
     q.close();

@@ -1,4 +1,5 @@
 #include "db/connection.h"
+#include "db/exactsum.h"
 #include "db/dberror.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -15,11 +16,11 @@ QString engineText(sqlite3 *db, int rc)
 }
 
 // sum() over money adds amounts such as 0.1 many times; the engine's plain running total then
-// shows binary noise (5.99999999999999 for sixty lines of 0.1). This sum compensates the
-// rounding error of each addition (Neumaier), so a total matches the lines it adds up.
-// Like the built-in sum: null over no values, a whole number when every value is whole.
+// shows binary noise (5.99999999999999 for sixty lines of 0.1), so it is replaced by the exact sum.
+// Like the built-in sum: null over no values, a whole number when every value is whole. The engine
+// hands the state over zeroed, which is an empty sum.
 struct SumState {
-    double sum, compensation;
+    ExactSum money;
     sqlite3_int64 whole;
     int count;
     bool real, overflow;
@@ -41,9 +42,7 @@ void sumStep(sqlite3_context *ctx, int, sqlite3_value **argv)
     } else if (type != SQLITE_INTEGER) {
         s->real = true;
     }
-    const double t = s->sum + v;
-    s->compensation += std::fabs(s->sum) >= std::fabs(v) ? (s->sum - t) + v : (v - t) + s->sum;
-    s->sum = t;
+    s->money.add(v);
 }
 
 void sumFinal(sqlite3_context *ctx)
@@ -54,7 +53,7 @@ void sumFinal(sqlite3_context *ctx)
     else if (!s->real && !s->overflow)
         sqlite3_result_int64(ctx, s->whole);
     else
-        sqlite3_result_double(ctx, s->sum + s->compensation);
+        sqlite3_result_double(ctx, s->money.total());
 }
 
 QString quoted(const QString &text)

@@ -1,4 +1,5 @@
 #include "db/schema.h"
+#include "db/statement.h"
 #include "db/connection.h"
 #include "db/dberror.h"
 
@@ -181,6 +182,48 @@ insert into zf_sfxmb(sfmc,sflx,dj) values
 )SQL");
 }
 
+QString summariesSql()
+{
+    // The settled income of each month ("yyyy-mm" of the settlement date), kept by the engine
+    // beside the settled lines whatever step writes or removes them, so the overview reads twelve
+    // rows instead of a year of lines. Six decimals are more than any amount has and keep the
+    // running sums free of binary noise.
+    return QStringLiteral(R"SQL(
+create table if not exists zf_sfyhz (ny text primary key, ssje real not null default 0);
+create trigger if not exists zf_fjsfmxb_sfyhz_ins after insert on zf_fjsfmxb when new.sfrq is not null begin
+  insert or ignore into zf_sfyhz(ny, ssje) values (substr(new.sfrq, 1, 7), 0);
+  update zf_sfyhz set ssje = round(ssje + coalesce(new.ssje, 0), 6) where ny = substr(new.sfrq, 1, 7);
+end;
+create trigger if not exists zf_fjsfmxb_sfyhz_del after delete on zf_fjsfmxb when old.sfrq is not null begin
+  update zf_sfyhz set ssje = round(ssje - coalesce(old.ssje, 0), 6) where ny = substr(old.sfrq, 1, 7);
+end;
+create trigger if not exists zf_fjsfmxb_sfyhz_upd after update of sfrq, ssje on zf_fjsfmxb begin
+  update zf_sfyhz set ssje = round(ssje - coalesce(old.ssje, 0), 6)
+    where old.sfrq is not null and ny = substr(old.sfrq, 1, 7);
+  insert or ignore into zf_sfyhz(ny, ssje) select substr(new.sfrq, 1, 7), 0 where new.sfrq is not null;
+  update zf_sfyhz set ssje = round(ssje + coalesce(new.ssje, 0), 6)
+    where new.sfrq is not null and ny = substr(new.sfrq, 1, 7);
+end;
+create index if not exists zf_fjsfmxlsb_fjbh_ssje on zf_fjsfmxlsb(fjbh, ssje);
+)SQL");
+}
+
+void addSummaries(Connection &c)
+{
+    Statement q(c, QStringLiteral("summaries"));
+    q.add(QStringLiteral("select count(*) as n from sqlite_master where type='table' and name='zf_sfyhz'"));
+    q.open();
+    const bool present = q.field(QStringLiteral("n")).asInteger() > 0;
+    q.close();
+    if (present)
+        return;
+    Transaction t(c);
+    c.exec(summariesSql());
+    c.exec(QStringLiteral("insert into zf_sfyhz(ny, ssje) select substr(sfrq, 1, 7), round(sum(ssje), 6) "
+                          "from zf_fjsfmxb where sfrq is not null group by substr(sfrq, 1, 7)"));
+    t.commit();
+}
+
 bool createDatabase(const QString &path)
 {
     if (QFileInfo::exists(path))
@@ -195,6 +238,7 @@ bool createDatabase(const QString &path)
         c.create(building, password);
         Transaction t(c);
         c.exec(tablesSql());
+        c.exec(summariesSql());
         c.exec(deliveredRowsSql());
         t.commit();
         c.close();

@@ -2,6 +2,8 @@
 #pragma once
 #include <QString>
 
+class Connection;
+
 namespace schema {
 
 // The fixed database password.
@@ -15,6 +17,12 @@ bool createDatabase(const QString &path);
 
 // The schema as SQL text (tables and indexes).
 QString tablesSql();
+// The summaries the engine keeps beside the data (the monthly settled income) and the indexes
+// that go with them; every statement creates only what is missing.
+QString summariesSql();
+// Adds the summaries to a database made before they existed, filled from the rows it holds.
+// Throws DbError.
+void addSummaries(Connection &c);
 // The delivered rows as SQL text.
 QString deliveredRowsSql();
 

@@ -50,6 +50,7 @@ void Tdbhouse::openAndCheck(const QString &programFolder)
         for (const char *table : {"zf_sfxmb", "userk", "yhqxb"})
             adoacccon.checkTable(QString::fromLatin1(table));
         adoacccon.checkWritable();
+        schema::addSummaries(adoacccon);
     } catch (...) {
         adoacccon.close();
         throw;

@@ -6,9 +6,7 @@
 #include "common/namedbutton.h"
 #include "common/prompter.h"
 #include "common/serialnumber.h"
-#include "common/storedwords.h"
 #include "common/values.h"
-#include "db/dberror.h"
 #include "db/tdbhouse.h"
 #include "leasing/leaseroom.h"
 #include "leasing/metercarryover.h"
@@ -471,12 +469,8 @@ void LeaseForm::save()
         return;
     }
     convertOwnValues();
-    // Every statement of the step or none: a failure half-way leaves nothing written.
-    {
-        Transaction t(dbhouse().adoacccon);
-        writeLease(check.values);
-        t.commit();
-    }
+    // The window's step writes every row of the save or, on a failure half-way, none.
+    writeLease(check.values);
     afterSave(check.values);
 }
 
@@ -485,108 +479,19 @@ void LeaseForm::back()
     close();
 }
 
-void LeaseForm::insertChargeLine(const LeaseValues &values, const ChargeLine &line)
+LeaseRecord LeaseForm::record(const LeaseValues &values) const
 {
-    auto &q = dbhouse().qins;
-    q.close();
-    q.clear();
-    if (line.checkOut) {
-        q.add("insert into zf_fjsfmxlsb(zdlsh,sgdh,fjbh,Fjmc,Fjlx,Sflx,Fymc,scdbsl,Bcdbsl,scsbsl,Bcsbsl,dj,ySfje,Zkje,Ssje,czy,jzrq,sl,fkxm,fkiid,tzbz)");
-        q.add(" values(:zdlsh,:sgdh,:fjbh,:fjmc,:fjlx,:Sflx,:fymc,:scdbsl,:bcdbsl,:scsbsl,:bcsbsl,:dj,:ysfje,:zkje,:ssje,:czy,:jzrq,:sl,:fkxm,:fkiid,:tzbz )");
-        q.param("tzbz") = QStringLiteral("1");
-    } else {
-        q.add("insert into zf_fjsfmxlsb(zdlsh,sgdh,fjbh,Fjmc,Fjlx,Sflx,Fymc,scdbsl,Bcdbsl,scsbsl,Bcsbsl,dj,ySfje,Zkje,Ssje,czy,jzrq,sl,fkxm,fkiid )");
-        q.add(" values(:zdlsh,:sgdh,:fjbh,:fjmc,:fjlx,:Sflx,:fymc,:scdbsl,:bcdbsl,:scsbsl,:bcsbsl,:dj,:ysfje,:zkje,:ssje,:czy,:jzrq,:sl,:fkxm,:fkiid )");
-    }
-    q.param("zdlsh") = editzdlsh->text();
-    q.param("sgdh") = editsgdh->text();
-    q.param("fjbh") = Edit1->text();
-    q.param("fjmc") = Edit2->text();
-    q.param("fjlx") = Edit15->text();
-    q.param("Sflx") = line.feeName;
-    q.param("fymc") = line.feeName;
-    q.param("scdbsl") = 0.0;
-    q.param("bcdbsl") = 0.0;
-    q.param("scsbsl") = 0.0;
-    q.param("bcsbsl") = 0.0;
-    q.param("dj") = line.unitPrice;
-    q.param("ysfje") = line.due;
-    q.param("zkje") = line.discount;
-    q.param("ssje") = line.received;
-    q.param("czy") = loggedInOperator().code;
-    q.param("jzrq") = today();
-    q.param("sl") = line.quantity;
-    q.param("fkxm") = Edit3->text();
-    q.param("fkiid") = values.tenantId;
-    q.execSQL();
-}
-
-void LeaseForm::writeLetting(const LeaseValues &values)
-{
-    const LeaseRoom room = readLeaseRoom(Edit1->text());
-    auto &up = dbhouse().qup;
-    up.close();
-    up.clear();
-    up.add("update zf_fjb set fkxm= :fkxm,ksrq= :ksrq,dqrq= :dqrq,yjrq= :yjrq,dbds= :dbds,sbds= :sbds,bzsm= :bzsm,yfsl= :yfsl,zqts= :zqts,fjzt= :fjzt,rs= :rs,fkiid= :fkiid ");
-    up.add(" where fjbh= :fjbh ");
-    up.param("fkxm") = Edit3->text();
-    up.param("ksrq") = values.startDate;
-    up.param("dqrq") = values.endDate;
-    up.param("yjrq") = warningDate(values.endDate, room.alarmDays);
-    up.param("dbds") = values.electricity;
-    up.param("sbds") = values.water;
-    up.param("bzsm") = Edit10->text();
-    up.param("yfsl") = values.count;
-    up.param("zqts") = values.leaseDays;
-    up.param("fjzt") = StoredWords::Let;
-    up.param("rs") = values.occupants;
-    up.param("fkiid") = values.tenantId;
-    up.param("fjbh") = Edit1->text();
-    up.execSQL();
-
-    ChargeLine rent;
-    rent.feeName = StoredWords::RentFee;
-    // The unit price comes from the room row, not from the price box.
-    rent.unitPrice = cb1->isChecked() ? room.monthlyPrice : room.dailyPrice;
-    rent.quantity = cb1->isChecked() ? values.count : values.leaseDays;
-    rent.due = values.rentDue;
-    rent.discount = values.discount;
-    rent.received = values.received;
-    insertChargeLine(values, rent);
-
-    auto &ins = dbhouse().qins;
-    ins.close();
-    ins.clear();
-    ins.add("insert into zf_fjczbakb(fjbh,Fjmc,Fjlx,Ksrq,dqrq,dbds,sbds,fkxm,fkiid,rs )");
-    ins.add(" values(:fjbh,:fjmc,:fjlx,:ksrq,:dqrq,:dbds,:sbds,:fkxm,:fkiid,:rs )");
-    ins.param("fjbh") = Edit1->text();
-    ins.param("fjmc") = Edit2->text();
-    ins.param("fjlx") = Edit15->text();
-    ins.param("ksrq") = values.startDate;
-    ins.param("dqrq") = values.endDate;
-    ins.param("dbds") = values.electricity;
-    ins.param("sbds") = values.water;
-    ins.param("fkxm") = Edit3->text();
-    ins.param("fkiid") = values.tenantId;
-    ins.param("rs") = values.occupants;
-    ins.execSQL();
-
-    setTenantResident(values.tenantId, true);
-}
-
-void LeaseForm::setTenantResident(int fkiid, bool resident)
-{
-    auto &up = dbhouse().qup;
-    up.close();
-    up.clear();
-    up.add("update zf_fkxxb set sfrz= :sfrz where iid= :iid ");
-    up.param("sfrz") = resident ? StoredWords::Yes : StoredWords::No;
-    up.param("iid") = fkiid;
-    // The lease stands even when the tenant's flag cannot be written.
-    try {
-        up.execSQL();
-    } catch (const DbError &) {
-    }
+    LeaseRecord r;
+    r.fjbh = Edit1->text();
+    r.fjmc = Edit2->text();
+    r.fjlx = Edit15->text();
+    r.fkxm = Edit3->text();
+    r.zdlsh = editzdlsh->text();
+    r.sgdh = editsgdh->text();
+    r.bzsm = Edit10->text();
+    r.byMonth = cb1->isChecked();
+    r.values = values;
+    return r;
 }
 
 void LeaseForm::settlementHandOff(int fkiid)

@@ -5,6 +5,7 @@
 #include "leasing/leaseformtexts.h"
 #include "leasing/leaseterms.h"
 #include "leasing/leasevalues.h"
+#include "leasing/leasewrites.h"
 
 #include <QDate>
 #include <QDialog>
@@ -100,19 +101,8 @@ protected:
     // the room, tenant and manual number boxes cleared.
     void settlementHandOff(int fkiid);
     // Writes the pending line of a lease window (rent, or on check-out also the deposit refund).
-    struct ChargeLine {
-        QString feeName; // Sflx and Fymc
-        double unitPrice = 0;
-        double quantity = 0;
-        double due = 0;
-        double discount = 0;
-        double received = 0;
-        bool checkOut = false; // tzbz "1"
-    };
-    void insertChargeLine(const LeaseValues &values, const ChargeLine &line);
-    // Room row, pending rent line, history row and tenant flag of renting out and renewal.
-    void writeLetting(const LeaseValues &values);
-    void setTenantResident(int fkiid, bool resident);
+    // The boxes of the form as the record a lease step writes.
+    LeaseRecord record(const LeaseValues &values) const;
     void setFocusTo(LeaseBox box);
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

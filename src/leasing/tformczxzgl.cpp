@@ -120,7 +120,7 @@ void TFormczxzgl::pickTenant()
 
 void TFormczxzgl::writeLease(const LeaseValues &values)
 {
-    writeLetting(values);
+    writeLetting(record(values));
 }
 
 void TFormczxzgl::afterSave(const LeaseValues &values)

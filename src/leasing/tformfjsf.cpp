@@ -687,18 +687,18 @@ void TFormfjsf::saveClick()
 }
 
 // The columns every line of the window carries: number, room, item, operator, date and tenant.
-void TFormfjsf::bindLineValues(Statement &q, const QString &item, const QString &sflx, const QString &fkxm)
+PendingLine TFormfjsf::lineOfRoom(const QString &item, const QString &sflx, const QString &fkxm) const
 {
-    q.param(QStringLiteral("fjbh")) = editfjbh->text();
-    q.param(QStringLiteral("fjmc")) = editfjmc->text();
-    q.param(QStringLiteral("fjlx")) = editfjlx->text();
-    q.param(QStringLiteral("sflx")) = sflx;
-    q.param(QStringLiteral("fymc")) = item;
-    q.param(QStringLiteral("zkje")) = 0.0;
-    q.param(QStringLiteral("czy")) = loggedInOperator().code;
-    q.param(QStringLiteral("jzrq")) = today();
-    q.param(QStringLiteral("fkiid")) = toInteger(editfkiid->text());
-    q.param(QStringLiteral("fkxm")) = fkxm;
+    PendingLine line;
+    line.zdlsh = nextSerialSF(editfjbh->text());
+    line.fjbh = editfjbh->text();
+    line.fjmc = editfjmc->text();
+    line.fjlx = editfjlx->text();
+    line.sflx = sflx;
+    line.fymc = item;
+    line.fkiid = toInteger(editfkiid->text());
+    line.fkxm = fkxm;
+    return line;
 }
 
 bool TFormfjsf::saveMeterLine(const QString &item, const QString &sflx, const QString &fkxm)
@@ -723,25 +723,18 @@ bool TFormfjsf::saveMeterLine(const QString &item, const QString &sflx, const QS
     const int year = toInteger(meterYearBox->text());
     const int month = toInteger(meterMonthBox->text());
     const bool power = item == Power;
-    const QString serial = nextSerialSF(editfjbh->text());
 
-    auto &q = dbhouse().qins;
-    begin(q, QStringLiteral("insert into zf_fjsfmxlsb(zdlsh,sgdh,fjbh,Fjmc,Fjlx,Sflx,Fymc,scdbsl,Bcdbsl,scsbsl,Bcsbsl,sl,dj,ySfje,Zkje,Ssje,czy,jzrq,nf,yf,fkiid,fkxm)"));
-    q.add(QStringLiteral(" values(:zdlsh,:sgdh,:fjbh,:fjmc,:fjlx,:sflx,:fymc,:scdbsl,:bcdbsl,:scsbsl,:bcsbsl,:sl,:dj,:ysfje,:zkje,:ssje,:czy,:jzrq,:nf,:yf,:fkiid,:fkxm )"));
-    bindLineValues(q, item, sflx, fkxm);
-    q.param(QStringLiteral("zdlsh")) = serial;
-    q.param(QStringLiteral("sgdh")) = meterSgdhBox->text();
-    q.param(QStringLiteral("scdbsl")) = power ? previous : 0.0;
-    q.param(QStringLiteral("bcdbsl")) = power ? current : 0.0;
-    q.param(QStringLiteral("scsbsl")) = power ? 0.0 : previous;
-    q.param(QStringLiteral("bcsbsl")) = power ? 0.0 : current;
-    q.param(QStringLiteral("sl")) = usage;
-    q.param(QStringLiteral("dj")) = price;
-    q.param(QStringLiteral("ysfje")) = amount;
-    q.param(QStringLiteral("ssje")) = amount;
-    q.param(QStringLiteral("nf")) = year;
-    q.param(QStringLiteral("yf")) = month;
-    q.execSQL();
+    PendingLine line = lineOfRoom(item, sflx, fkxm);
+    line.sgdh = meterSgdhBox->text();
+    (power ? line.scdbsl : line.scsbsl) = previous;
+    (power ? line.bcdbsl : line.bcsbsl) = current;
+    line.sl = usage;
+    line.dj = price;
+    line.ysfje = amount;
+    line.ssje = amount;
+    line.nf = year;
+    line.yf = month;
+    line.insert(dbhouse().qins);
     return true;
 }
 
@@ -769,23 +762,16 @@ bool TFormfjsf::saveOrdinaryLine(const QString &item, const QString &sflx, const
     const double amount = toFloat(amountBox->text());
     const int year = toInteger(yearBox->text());
     const int month = toInteger(monthBox->text());
-    const QString serial = nextSerialSF(editfjbh->text());
 
-    auto &q = dbhouse().qins;
-    begin(q, QStringLiteral("insert into zf_fjsfmxlsb(zdlsh,sgdh,fjbh,Fjmc,Fjlx,Sflx,Fymc,scdbsl,Bcdbsl,scsbsl,Bcsbsl,sl,dj,ySfje,Zkje,Ssje,czy,jzrq,fkiid,nf,yf,fkxm)"));
-    q.add(QStringLiteral(" values(:zdlsh,:sgdh,:fjbh,:fjmc,:fjlx,:sflx,:fymc,:scdbsl,:bcdbsl,:scsbsl,:bcsbsl,:sl,:dj,:ysfje,:zkje,:ssje,:czy,:jzrq,:fkiid,:nf,:yf,:fkxm )"));
-    bindLineValues(q, item, sflx, fkxm);
-    q.param(QStringLiteral("zdlsh")) = serial;
-    q.param(QStringLiteral("sgdh")) = sgdhBox->text();
-    for (const char *reading : {"scdbsl", "bcdbsl", "scsbsl", "bcsbsl"})
-        q.param(QString::fromLatin1(reading)) = 0.0;
-    q.param(QStringLiteral("sl")) = quantity;
-    q.param(QStringLiteral("dj")) = price;
-    q.param(QStringLiteral("ysfje")) = amount;
-    q.param(QStringLiteral("ssje")) = amount;
-    q.param(QStringLiteral("nf")) = year;
-    q.param(QStringLiteral("yf")) = month;
-    q.execSQL();
+    PendingLine line = lineOfRoom(item, sflx, fkxm);
+    line.sgdh = sgdhBox->text();
+    line.sl = quantity;
+    line.dj = price;
+    line.ysfje = amount;
+    line.ssje = amount;
+    line.nf = year;
+    line.yf = month;
+    line.insert(dbhouse().qins);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The room-charging window: enters the pending charges of a let room and settles them into a receipt.
 #pragma once
+#include "leasing/pendingline.h"
 
 #include <QDialog>
 #include <QString>
@@ -73,7 +74,8 @@ private:
     void recomputeMeterAmount();
     bool saveMeterLine(const QString &item, const QString &sflx, const QString &fkxm);
     bool saveOrdinaryLine(const QString &item, const QString &sflx, const QString &fkxm);
-    void bindLineValues(Statement &q, const QString &item, const QString &sflx, const QString &fkxm);
+    // A new pending line of the room shown, with its own serial number.
+    PendingLine lineOfRoom(const QString &item, const QString &sflx, const QString &fkxm) const;
 
     void openPendingLines();
     void refreshPendingTotal();

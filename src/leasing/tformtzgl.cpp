@@ -129,39 +129,7 @@ void TFormtzgl::convertOwnValues()
 
 void TFormtzgl::writeLease(const LeaseValues &values)
 {
-    auto &up = dbhouse().qup;
-    up.close();
-    up.clear();
-    up.add("update zf_fjb set ksrq= :ksrq,dqrq= :dqrq ");
-    up.add(" where fjbh= :fjbh ");
-    up.param("ksrq") = values.startDate;
-    up.param("dqrq") = values.endDate;
-    up.param("fjbh") = Edit1->text();
-    up.execSQL();
-
-    if (values.received != 0) {
-        ChargeLine rent;
-        rent.feeName = StoredWords::RentFee;
-        rent.unitPrice = values.rentDue;
-        rent.quantity = 1;
-        rent.due = values.rentDue;
-        rent.discount = values.discount;
-        rent.received = values.received;
-        rent.checkOut = true;
-        insertChargeLine(values, rent);
-    }
-    if (m_refund != 0) {
-        ChargeLine refund;
-        refund.feeName = StoredWords::DepositFee;
-        refund.unitPrice = m_refund;
-        refund.quantity = -1;
-        refund.due = -m_refund;
-        refund.discount = 0;
-        refund.received = -m_refund;
-        refund.checkOut = true;
-        insertChargeLine(values, refund);
-    }
-    setTenantResident(values.tenantId, false);
+    writeCheckOut(record(values), m_refund);
 }
 
 // The check-out lines are settled in the charging window; there is nothing to ask.

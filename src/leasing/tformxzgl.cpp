@@ -47,7 +47,7 @@ void TFormxzgl::FormShow()
 
 void TFormxzgl::writeLease(const LeaseValues &values)
 {
-    writeLetting(values);
+    writeLetting(record(values));
 }
 
 void TFormxzgl::afterSave(const LeaseValues &values)

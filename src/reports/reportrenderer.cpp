@@ -1,4 +1,5 @@
 #include "reports/reportrenderer.h"
+#include "db/exactsum.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,21 +12,6 @@ namespace {
 
 // A rule without its own width is drawn 0.2 mm thick.
 constexpr double ThinRuleMm = 0.2;
-
-// A plain running sum of sixty 0.1 lines drifts to 5.999999999999995, which prints as
-// 5.99999999999999; carrying the lost low-order part (Neumaier) keeps the total at the
-// double nearest the true sum, so it prints as the lines add up: 6.
-double exactSum(const QList<double> &values)
-{
-    double sum = 0;
-    double carry = 0;
-    for (double v : values) {
-        const double t = sum + v;
-        carry += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
-        sum = t;
-    }
-    return sum + carry;
-}
 
 } // namespace
 
@@ -270,7 +256,7 @@ QHash<QString, double> ReportRenderer::columnSums() const
             values.reserve(m_rows.count());
             for (int row = 0; row < m_rows.count(); ++row)
                 values.append(ReportElement::numberOf(m_rows.value(row, e.name)));
-            sums.insert(e.name.toLower(), exactSum(values));
+            sums.insert(e.name.toLower(), ExactSum::of(values));
         }
     }
     return sums;
