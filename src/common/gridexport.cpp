@@ -132,34 +132,17 @@ XlsWriter sheetOf(const ResultGrid &grid)
     return sheet;
 }
 
-// "2024-03-05" and "2024-03-05 14:30:00" as the date or moment they stand for; others invalid.
-QDateTime storedMoment(const QString &text)
+// A stored value as its kind of cell: numbers stay numbers, stored dates become dates. The cell is
+// reused from row to row, so its text keeps its buffer.
+void fillXlsxCell(XlsxCell &cell, const RowSet::CellView &v)
 {
-    const bool dateShaped = text.size() >= 10 && text[4] == u'-' && text[7] == u'-' && text[0].isDigit();
-    if (!dateShaped || (text.size() != 10 && text.size() != 16 && text.size() != 19))
-        return {};
-    if (text.size() == 10) {
-        const QDate d = QDate::fromString(text, Qt::ISODate);
-        return d.isValid() ? d.startOfDay() : QDateTime();
+    switch (v.type) {
+    case Field::Type::Null: cell.kind = XlsxCell::Kind::Empty; return;
+    case Field::Type::Integer: cell.kind = XlsxCell::Kind::Number; cell.number = double(v.integer); return;
+    // Written with 16 significant digits, so 0.1 + 0.2 reads back as 0.3, as the grid shows it.
+    case Field::Type::Real: cell.kind = XlsxCell::Kind::Number; cell.number = v.real; return;
+    case Field::Type::Text: cell.setStoredText(v.utf8); return;
     }
-    return QDateTime::fromString(QString(text).replace(10, 1, u'T'), Qt::ISODate);
-}
-
-// A stored value as its kind of cell: numbers stay numbers, stored dates become dates.
-XlsxCell xlsxCell(const Field &f)
-{
-    switch (f.type()) {
-    case Field::Type::Null: return XlsxCell::empty();
-    case Field::Type::Integer: return XlsxCell::ofNumber(f.asFloat());
-    // The number the grid shows (0.3, not 0.30000000000000004), so both show the same figure.
-    case Field::Type::Real: return XlsxCell::ofNumber(f.asString().toDouble());
-    case Field::Type::Text: break;
-    }
-    const QString text = f.asString();
-    const QDateTime when = storedMoment(text);
-    if (!when.isValid())
-        return XlsxCell::ofText(text);
-    return text.size() == 10 ? XlsxCell::ofDate(when.date()) : XlsxCell::ofDateTime(when);
 }
 
 // Shows the progress of a long export and lets the person stop it.
@@ -210,14 +193,13 @@ ExportOutcome writeGridXlsx(const ResultGrid &grid, const QString &path, const s
     }
     book.addRow(headerRow<XlsxCell>(grid, columns, [](const QString &t) { return XlsxCell::ofText(t); }));
     const int rows = std::min(model.rowCount(), XlsxWriter::MaxRows - 1);
-    std::vector<XlsxCell> cells;
+    std::vector<XlsxCell> cells(size_t(columns.size()));
     for (int r = 0; r < rows; ++r) {
         // Asked every few thousand rows: often enough to feel at once, rarely enough to cost nothing.
         if (r % 4096 == 0 && !progress(r))
             return ExportOutcome::Cancelled; // the writer takes its unfinished file along
-        cells.clear();
-        for (int c : columns)
-            cells.push_back(xlsxCell(model.cellField(r, c)));
+        for (qsizetype c = 0; c < columns.size(); ++c)
+            fillXlsxCell(cells[size_t(c)], model.cellView(r, columns[c]));
         book.addRow(cells);
     }
     progress(rows);

@@ -51,14 +51,14 @@ QString StatementModel::cellText(int row, int column) const
     return f < 0 ? QString() : m_statement->rows().field(row, f).asString();
 }
 
-Field StatementModel::cellField(int row, int column) const
+RowSet::CellView StatementModel::cellView(int row, int column) const
 {
     if (column < 0 || column >= m_columns.size() || !m_statement)
-        return Field();
+        return {};
     if (m_columns[column].rowNumber)
-        return Field::integer(row + 1);
+        return {Field::Type::Integer, row + 1, 0, {}};
     const int f = m_fieldIndex[column];
-    return f < 0 ? Field() : m_statement->rows().field(row, f);
+    return f < 0 ? RowSet::CellView() : m_statement->rows().cell(row, f);
 }
 
 bool StatementModel::isNull(int row, int column) const

@@ -23,8 +23,8 @@ public:
     const GridColumns &gridColumns() const { return m_columns; }
     // The text of a cell as the grid shows it; a null field is empty.
     QString cellText(int row, int column) const;
-    // The cell's value with its stored type (the row number as an integer).
-    Field cellField(int row, int column) const;
+    // The cell as stored, without text conversion (the row number as an integer).
+    RowSet::CellView cellView(int row, int column) const;
     bool isNull(int row, int column) const;
 
 private:

@@ -1,4 +1,8 @@
 #include "common/xlsxwriter.h"
+#include "common/fastestpacking.h"
+
+#include <QDate>
+#include <QTime>
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +13,16 @@
 #include <filesystem>
 
 namespace {
-lxw_datetime toLxw(const QDateTime &t)
+// The number in text[from, from + n) of ASCII digits, or -1.
+int digits(std::string_view text, size_t from, size_t n)
 {
-    const QDate d = t.date();
-    const QTime c = t.time();
-    return {d.year(), d.month(), d.day(), c.hour(), c.minute(), double(c.second()) + c.msec() / 1000.0};
+    int v = 0;
+    for (size_t i = from; i < from + n; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        v = v * 10 + (text[i] - '0');
+    }
+    return v;
 }
 
 QString failure(const QString &path, const QString &reason)
@@ -21,6 +30,32 @@ QString failure(const QString &path, const QString &reason)
     return QStringLiteral("无法保存文件 %1：%2").arg(QDir::toNativeSeparators(path), reason);
 }
 } // namespace
+
+void XlsxCell::setStoredText(std::string_view utf8)
+{
+    const size_t n = utf8.size();
+    const bool dateShaped = (n == 10 || n == 16 || n == 19) && utf8[4] == '-' && utf8[7] == '-';
+    if (dateShaped) {
+        year = digits(utf8, 0, 4);
+        month = digits(utf8, 5, 2);
+        day = digits(utf8, 8, 2);
+        hour = minute = second = 0;
+        bool ok = QDate::isValid(year, month, day) && year >= 1900;
+        if (ok && n > 10) {
+            hour = digits(utf8, 11, 2);
+            minute = digits(utf8, 14, 2);
+            second = n == 19 ? digits(utf8, 17, 2) : 0;
+            ok = (utf8[10] == ' ' || utf8[10] == 'T') && utf8[13] == ':' && (n == 16 || utf8[16] == ':')
+                 && QTime::isValid(hour, minute, second);
+        }
+        if (ok) {
+            kind = n == 10 ? Kind::Date : Kind::DateTime;
+            return;
+        }
+    }
+    kind = Kind::Text;
+    text.assign(utf8);
+}
 
 XlsxWriter::XlsxWriter(const QString &path) : m_path(QFileInfo(path).absoluteFilePath())
 {
@@ -64,12 +99,12 @@ void XlsxWriter::addRow(const std::vector<XlsxCell> &cells)
             worksheet_write_number(m_sheet, row, col, cell.number, nullptr);
             break;
         case XlsxCell::Kind::Text:
-            if (!cell.text.isEmpty())
-                worksheet_write_string(m_sheet, row, col, cell.text.toUtf8().constData(), nullptr);
+            if (!cell.text.empty())
+                worksheet_write_string(m_sheet, row, col, cell.text.c_str(), nullptr);
             break;
         case XlsxCell::Kind::Date:
         case XlsxCell::Kind::DateTime: {
-            lxw_datetime when = toLxw(cell.when);
+            lxw_datetime when{cell.year, cell.month, cell.day, cell.hour, cell.minute, double(cell.second)};
             worksheet_write_datetime(m_sheet, row, col, &when,
                                      cell.kind == XlsxCell::Kind::Date ? m_dateFormat : m_dateTimeFormat);
             break;
@@ -80,6 +115,7 @@ void XlsxWriter::addRow(const std::vector<XlsxCell> &cells)
 
 bool XlsxWriter::closeBook()
 {
+    const FastestPacking fastest;
     const lxw_error e = workbook_close(m_book);
     m_book = nullptr;
     if (e != LXW_NO_ERROR) {

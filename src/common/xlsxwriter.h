@@ -3,28 +3,41 @@
 // million rows need no more memory than one.
 #pragma once
 
-#include <QDate>
-#include <QDateTime>
 #include <QString>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
 
+// One cell of a row. Text is UTF-8, so a writer walking a million rows converts nothing twice.
 struct XlsxCell {
     enum class Kind { Empty, Number, Text, Date, DateTime };
     Kind kind = Kind::Empty;
     double number = 0;
-    QString text;
-    QDateTime when; // the date (at midnight) or the date and time
+    std::string text;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0; // Date and DateTime
 
-    static XlsxCell empty() { return {}; }
-    static XlsxCell ofNumber(double v) { return {Kind::Number, v, {}, {}}; }
-    static XlsxCell ofText(const QString &t) { return {Kind::Text, 0, t, {}}; }
-    static XlsxCell ofDate(const QDate &d) { return {Kind::Date, 0, {}, d.startOfDay()}; }
-    static XlsxCell ofDateTime(const QDateTime &t) { return {Kind::DateTime, 0, {}, t}; }
+    static XlsxCell ofNumber(double v)
+    {
+        XlsxCell c;
+        c.kind = Kind::Number;
+        c.number = v;
+        return c;
+    }
+    static XlsxCell ofText(const QString &t)
+    {
+        XlsxCell c;
+        c.kind = Kind::Text;
+        c.text = t.toStdString();
+        return c;
+    }
+    // Reads "2024-03-05" as a date and "2024-03-05 14:30:00" (or with T, or without seconds) as
+    // a date and time; anything else, or a day that does not exist, stays text.
+    void setStoredText(std::string_view utf8);
 };
 
 // The workbook is written under a temporary name beside the target and takes the target's name
@@ -47,7 +60,8 @@ public:
     void addRow(const std::vector<XlsxCell> &cells);
     int rowCount() const { return m_rows; }
 
-    // Completes the workbook and puts it in place of path. On failure returns false, leaves no
+    // Completes the workbook (packed at the fastest level: a sheet of a million rows spends most of
+    // its time being packed, for a file hardly larger) and puts it in place of path. On failure returns false, leaves no
     // file behind and sets error().
     bool save();
     // Gives the workbook up: the temporary file goes, an existing file at path stays.

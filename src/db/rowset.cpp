@@ -90,6 +90,22 @@ Field RowSet::field(int row, int column) const
     return Field();
 }
 
+RowSet::CellView RowSet::cell(int row, int column) const
+{
+    CellView view;
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return view;
+    const Value &c = m_data[size_t(column)].at(row);
+    view.type = c.type;
+    if (c.type == Field::Type::Integer)
+        view.integer = c.v.i;
+    else if (c.type == Field::Type::Real)
+        view.real = c.v.d;
+    else if (c.type == Field::Type::Text)
+        view.utf8 = std::string_view(m_text.data() + c.v.offset, c.length);
+    return view;
+}
+
 bool RowSet::isNull(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())

@@ -32,6 +32,15 @@ public:
     Field field(int row, int column) const;
     bool isNull(int row, int column) const;
 
+    // A cell as stored, without making a QString: for writers that walk every cell (the export).
+    struct CellView {
+        Field::Type type = Field::Type::Null;
+        qint64 integer = 0;
+        double real = 0;
+        std::string_view utf8; // text cells only; valid while the rows are
+    };
+    CellView cell(int row, int column) const;
+
 private:
     struct Value {
         Field::Type type = Field::Type::Null;

@@ -1,18 +1,8 @@
 #include "leasing/leaseroom.h"
+#include "common/roomrecord.h"
 
 LeaseRoom readLeaseRoom(const QString &fjbh, Statement &q)
 {
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
-    q.param(QStringLiteral("fjbh")) = fjbh;
-    q.open();
-    LeaseRoom room;
-    if (q.isEmpty())
-        return room;
-    room.found = true;
-    room.monthlyPrice = q.field(QStringLiteral("yzjg")).asFloat();
-    room.dailyPrice = q.field(QStringLiteral("rzjg")).asFloat();
-    room.alarmDays = int(q.field(QStringLiteral("bjts")).asInteger());
-    return room;
+    const RoomRecord r = RoomRecord::read(fjbh, q);
+    return LeaseRoom{r.found, r.yzjg, r.rzjg, r.bjts};
 }

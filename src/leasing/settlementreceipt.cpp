@@ -1,4 +1,5 @@
 #include "leasing/settlementreceipt.h"
+#include "common/roomrecord.h"
 #include "common/clock.h"
 #include "common/loggedinoperator.h"
 #include "common/tglobal.h"
@@ -12,17 +13,10 @@ namespace {
 
 void readRoom(const QString &fjbh, ReceiptContent &c)
 {
-    auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
-    q.param(QStringLiteral("fjbh")) = fjbh;
-    q.open();
-    c.fjmc = q.field(QStringLiteral("fjmc")).asString();
-    c.fkxm = q.field(QStringLiteral("fkxm")).asString();
-    c.leasePeriod = QStringLiteral("租赁日期从：") + dateText(q.field(QStringLiteral("ksrq")).asDate())
-                    + QStringLiteral("到") + dateText(q.field(QStringLiteral("dqrq")).asDate());
-    q.close();
+    const RoomRecord room = RoomRecord::read(fjbh, dbhouse().qcx);
+    c.fjmc = room.fjmc;
+    c.fkxm = room.fkxm;
+    c.leasePeriod = QStringLiteral("租赁日期从：") + dateText(room.ksrq) + QStringLiteral("到") + dateText(room.dqrq);
 }
 
 void readPrintHeader(ReceiptContent &c)

@@ -402,30 +402,9 @@ QString TFormftgl::selectedCaption() const
 
 TFormftgl::Room TFormftgl::readRoom(const QString &fjbh) const
 {
-    auto &q = dbhouse().qcx;
-    begin(q, QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
-    q.param(QStringLiteral("fjbh")) = fjbh;
-    q.open();
-    auto text = [&q](const char *column) { return q.field(QString::fromLatin1(column)).asString(); };
-    auto whole = [&q](const char *column) { return int(q.field(QString::fromLatin1(column)).asInteger()); };
-    Room room;
+    Room room = RoomRecord::read(fjbh, dbhouse().qcx);
+    // The board's own number, also for a room removed from the register meanwhile.
     room.fjbh = fjbh;
-    room.fjmc = text("fjmc");
-    room.fjlx = text("fjlx");
-    room.fjyt = text("fjyt");
-    room.czlx = text("czlx");
-    room.fjzt = text("fjzt");
-    room.fjydzt = text("fjydzt");
-    room.fkxm = text("fkxm");
-    room.yzjg = q.field(QStringLiteral("yzjg")).asFloat();
-    room.rzjg = q.field(QStringLiteral("rzjg")).asFloat();
-    room.fkiid = whole("fkiid");
-    room.rs = whole("rs");
-    room.yfsl = whole("yfsl");
-    room.zqts = whole("zqts");
-    room.ksrq = q.field(QStringLiteral("ksrq")).asDate();
-    room.dqrq = q.field(QStringLiteral("dqrq")).asDate();
-    q.close();
     return room;
 }
 

@@ -2,7 +2,7 @@
 // buttons that start each step of a lease on the selected room (rent out, charge, renew, check
 // out, cancel a letting).
 #pragma once
-#include "common/storedwords.h"
+#include "common/roomrecord.h"
 #include "rooms/roomthumbnail.h"
 
 #include <QDate>
@@ -55,14 +55,7 @@ protected:
 private:
     // The room row the lease actions prepare their windows from, read before any window opens
     // (the windows reuse the shared statement objects).
-    struct Room {
-        QString fjbh, fjmc, fjlx, fjyt, czlx, fjzt, fjydzt, fkxm;
-        double yzjg = 0, rzjg = 0;
-        int fkiid = 0, rs = 0, yfsl = 0, zqts = 0;
-        QDate ksrq, dqrq;
-        bool letByMonth() const { return czlx == StoredWords::Yes; }
-        double price() const { return letByMonth() ? yzjg : rzjg; }
-    };
+    using Room = RoomRecord;
     struct Booking {
         double yj = 0;
         QDate ksrq, jsrq;

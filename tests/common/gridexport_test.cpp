@@ -1,5 +1,6 @@
 // Grid export: what lands in the workbook (read back with xls2csv), the questions on the way,
 // file names, failures that keep the old file, and the grid left where it was.
+#include "common/fastestpacking.h"
 #include "common/gridexport.h"
 #include "common/resultgrid.h"
 #include "support/roomlettest.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -269,6 +271,21 @@ TEST_F(XlsxExportTest, NumbersAreNumbersDatesAreDatesAndTextStaysText)
         {"s:𠀀😀", "n:0.3", "n:0", "", "", "", "s:2024-3-5"},
     };
     EXPECT_EQ(readXlsxCells(out() + "typed.xlsx"), expected);
+}
+
+// The packer of the workbook library runs at zlib's fastest level (the flag bits 1 and 2 of a
+// zip entry say which level packed it), and only while a workbook is being packed.
+TEST_F(XlsxExportTest, SheetIsPackedAtTheFastestLevel)
+{
+    openTyped();
+    exportTo(out() + "typed.xlsx");
+    QProcess p;
+    p.start("/usr/bin/python3", {"-c", "import sys, zipfile; "
+                                       "print(zipfile.ZipFile(sys.argv[1]).getinfo('xl/worksheets/sheet1.xml').flag_bits & 6)",
+                                 out() + "typed.xlsx"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.readAllStandardOutput().trimmed(), "6");
+    EXPECT_FALSE(FastestPacking::active());
 }
 
 TEST_F(XlsxExportTest, NameKeepsXlsxAndTheQuestionsAreAboutThatFile)
