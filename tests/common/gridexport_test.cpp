@@ -273,18 +273,27 @@ TEST_F(XlsxExportTest, NumbersAreNumbersDatesAreDatesAndTextStaysText)
     EXPECT_EQ(readXlsxCells(out() + "typed.xlsx"), expected);
 }
 
-// The packer of the workbook library runs at zlib's fastest level (the flag bits 1 and 2 of a
-// zip entry say which level packed it), and only while a workbook is being packed.
+// The packer of the workbook library runs at zlib's fastest level, and only while a workbook is
+// being packed: the packed sheet is as large as the fastest level makes it, not the default one.
 TEST_F(XlsxExportTest, SheetIsPackedAtTheFastestLevel)
 {
-    openTyped();
-    exportTo(out() + "typed.xlsx");
+    openNumbered(20000);
+    exportTo(out() + "big.xlsx");
+    static const char *script = R"PY(
+import sys, zipfile, zlib
+info = zipfile.ZipFile(sys.argv[1]).getinfo('xl/worksheets/sheet1.xml')
+xml = zipfile.ZipFile(sys.argv[1]).read(info)
+def packed(level):
+    z = zlib.compressobj(level, zlib.DEFLATED, -15, 8)
+    return len(z.compress(xml) + z.flush())
+fast, default = packed(1), packed(6)
+print('fastest' if abs(info.compress_size - fast) < abs(info.compress_size - default) else 'default', fast, default, info.compress_size)
+)PY";
     QProcess p;
-    p.start("/usr/bin/python3", {"-c", "import sys, zipfile; "
-                                       "print(zipfile.ZipFile(sys.argv[1]).getinfo('xl/worksheets/sheet1.xml').flag_bits & 6)",
-                                 out() + "typed.xlsx"});
+    p.start("/usr/bin/python3", {"-c", script, out() + "big.xlsx"});
     ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.readAllStandardOutput().trimmed(), "6");
+    const QString answer = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(answer.startsWith("fastest")) << answer.toStdString();
     EXPECT_FALSE(FastestPacking::active());
 }
 
