@@ -4,6 +4,7 @@
 #include "app/clientarea.h"
 #include "app/functionwindows.h"
 #include "app/helpwindow.h"
+#include "app/modalhelpkey.h"
 #include "app/overviewfigures.h"
 #include "app/overviewwidget.h"
 #include "app/startuptiming.h"
@@ -210,6 +211,7 @@ void TFormmain::buildHelpMenu()
     QAction *n9 = addEntry(help, "N9", "帮助");
     n9->setShortcut(QKeySequence(Qt::Key_F1));
     connect(n9, &QAction::triggered, this, &TFormmain::N9Click);
+    new ModalHelpKey(QString::fromUtf8(helpDocument), this);
     connect(addEntry(help, "N4", "在线帮助"), &QAction::triggered, this, [this] { openFunction("N4"); });
     connect(addEntry(help, "exitAction", "退出"), &QAction::triggered, this, &QWidget::close);
 }

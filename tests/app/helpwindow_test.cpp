@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -100,6 +101,30 @@ TEST_F(MainWindowTest, F1ShowsTheGuideInOneWindowOfTheProgram)
     ui::click(openHelpWindows(w).first(), "关闭");
     settle();
     EXPECT_TRUE(w->findChildren<HelpWindow *>().isEmpty());
+}
+
+// A modal window shadows the main window and its F1; the key still opens the guide, over the
+// modal window so that it can be read there, and goes with it.
+TEST_F(MainWindowTest, F1InAModalWindowOpensTheGuideOverIt)
+{
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ROOMLET_SOURCE_DIR") + "/resources/" + helpFile,
+                            folder() + helpFile));
+    TFormmain *w = makeMain();
+    QList<HelpWindow *> opened;
+    QDialog modal(w);
+    auto *box = new QLineEdit(&modal);
+    ui::onNextModal<QDialog>([&](QDialog *d) {
+        box->setFocus();
+        ui::key(box, Qt::Key_F1);
+        ui::key(box, Qt::Key_F1);
+        opened = openHelpWindows(d);
+        d->reject();
+    });
+    modal.exec();
+    ASSERT_EQ(opened.size(), 1) << "one guide, brought up again by the second F1";
+    EXPECT_EQ(opened.first()->parentWidget(), &modal);
+    EXPECT_EQ(opened.first()->browser()->documentTitle(), "禾川房屋出租管理系统 操作说明");
+    EXPECT_TRUE(prompts.records.isEmpty());
 }
 
 TEST_F(MainWindowTest, AHelpFileThatCannotBeReadIsTold)
