@@ -108,10 +108,9 @@ void TFormczxzgl::leaseDaysChanged()
 
 void TFormczxzgl::pickTenant()
 {
-    auto &q = dbhouse().qdcfk;
-    if (TFormdcfkxx::chooseTenant(this)) {
-        Edit3->setText(q.field("fkxm").asString());
-        editfkiid->setText(QString::number(q.field("iid").asInteger()));
+    if (const auto tenant = TFormdcfkxx::chooseTenant(this)) {
+        Edit3->setText(tenant->fkxm);
+        editfkiid->setText(QString::number(tenant->iid));
         Edit16->setFocus();
     } else {
         Edit3->clear();

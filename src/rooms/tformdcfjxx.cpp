@@ -41,3 +41,10 @@ TFormdcfjxx::TFormdcfjxx(QWidget *parent) : QDialog(parent)
     main->addLayout(buttons);
     m_grid->setFocus();
 }
+
+RoomRecord TFormdcfjxx::chooseRoom(QWidget *parent)
+{
+    TFormdcfjxx picker(parent);
+    picker.exec();
+    return RoomRecord::fromCurrent(dbhouse().qfjcx);
+}

@@ -176,13 +176,9 @@ void TFormfjyd::takeRoom()
         m_search->setFocus();
         return;
     }
-    if (q.recordCount() > 1) {
-        // However the picker is closed, the room under its cursor is taken.
-        TFormdcfjxx picker(this);
-        picker.exec();
-    }
-    Edit1->setText(q.field("fjbh").asString());
-    Edit2->setText(q.field("fjmc").asString());
+    const RoomRecord room = q.recordCount() > 1 ? TFormdcfjxx::chooseRoom(this) : RoomRecord::fromCurrent(q);
+    Edit1->setText(room.fjbh);
+    Edit2->setText(room.fjmc);
     q.close();
 }
 

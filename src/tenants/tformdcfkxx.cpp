@@ -5,6 +5,8 @@
 #include "common/prompter.h"
 #include "common/resultgrid.h"
 #include "db/tdbhouse.h"
+#include "common/storedwords.h"
+#include "tenants/freetenants.h"
 #include "tenants/tenantphoto.h"
 #include "tenants/tformfkxx.h"
 
@@ -61,21 +63,19 @@ TFormdcfkxx::TFormdcfkxx(QWidget *parent) : QDialog(parent)
 
 void TFormdcfkxx::openFreeTenants()
 {
-    auto &q = dbhouse().qdcfk;
-    q.close();
-    q.clear();
-    q.add("select * from zf_fkxxb where sfrz= :sfrz ");
-    q.param("sfrz") = QStringLiteral("否");
-    q.open();
+    ::openFreeTenants();
 }
 
-bool TFormdcfkxx::chooseTenant(QWidget *parent)
+std::optional<ChosenTenant> TFormdcfkxx::chooseTenant(QWidget *parent)
 {
-    openFreeTenants();
+    ::openFreeTenants();
     processFlags().pickerConfirmed = false;
     TFormdcfkxx picker(parent);
     picker.exec();
-    return processFlags().pickerConfirmed;
+    if (!processFlags().pickerConfirmed)
+        return std::nullopt;
+    const auto &q = dbhouse().qdcfk;
+    return ChosenTenant{int(q.field("iid").asInteger()), q.field("fkxm").asString()};
 }
 
 // The residence condition stays on every search: a tenant in residence cannot take a room.
@@ -90,7 +90,7 @@ void TFormdcfkxx::searchClick()
     q.add("select * from zf_fkxxb where (fkxm like :fkxm or pyzjh like :pyzjh) and +sfrz= :sfrz ");
     q.param("fkxm") = prefix;
     q.param("pyzjh") = prefix;
-    q.param("sfrz") = QStringLiteral("否");
+    q.param("sfrz") = StoredWords::No;
     q.open();
     if (q.isEmpty())
         prompter().notice(QStringLiteral("没有查询到您需要的数据！"));
@@ -99,7 +99,7 @@ void TFormdcfkxx::searchClick()
 void TFormdcfkxx::addClick()
 {
     TFormfkxx::registerTenants(this);
-    openFreeTenants();
+    ::openFreeTenants();
 }
 
 // With no row there is no tenant to take: the picker stays open.

@@ -1,11 +1,20 @@
 // Tenant picker: lists the tenants not in residence, finds them by name or pinyin initials,
-// registers a new one on the spot; the chosen tenant is the current row of qdcfk.
+// registers a new one on the spot; the chosen tenant is returned and left the current row of qdcfk.
 #pragma once
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class ResultGrid;
+
+// The tenant taken in the picker.
+struct ChosenTenant {
+    int iid = 0;
+    QString fkxm;
+};
 
 class TFormdcfkxx : public QDialog
 {
@@ -16,8 +25,8 @@ public:
     // Opens qdcfk on every tenant not in residence.
     static void openFreeTenants();
     // What a caller does: opens qdcfk, clears the confirmation flag and shows the picker
-    // modally. True when a tenant was chosen; fkxm and iid are then in qdcfk's current row.
-    static bool chooseTenant(QWidget *parent);
+    // modally. The tenant chosen, who is also qdcfk's current row; nothing when none was taken.
+    static std::optional<ChosenTenant> chooseTenant(QWidget *parent);
 
 public slots:
     void searchClick();

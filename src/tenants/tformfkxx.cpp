@@ -2,11 +2,12 @@
 #include "common/clock.h"
 #include "common/namedbutton.h"
 #include "common/prompter.h"
+#include "common/storedwords.h"
 #include "db/tdbhouse.h"
 #include "tenants/librarycardreader.h"
 #include "tenants/tenantboxes.h"
 #include "tenants/tenantphoto.h"
-#include "tenants/tformdcfkxx.h"
+#include "tenants/freetenants.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,7 +99,7 @@ void TFormfkxx::saveClick()
     m_boxes->clear();
     m_boxes->nameBox()->setFocus();
     // An open picker lists the new tenant at once.
-    TFormdcfkxx::openFreeTenants();
+    openFreeTenants();
     Image1->clear();
     m_error->clear();
     clearCurrentPhotoPath();
@@ -113,7 +114,7 @@ void TFormfkxx::insertTenant()
     q.add(" values(:fkxm,:mz,:zjlx,:zjhm,:xb,:fkhj,:dhhm,:sjhm,:zy,:zzdw,:bzsm,:djrq,:pyzjh,:sfrz,:picpath  )");
     m_boxes->bindTo(q);
     q.param("djrq") = today();
-    q.param("sfrz") = QStringLiteral("否");
+    q.param("sfrz") = StoredWords::No;
     q.param("picpath") = currentPhotoPath();
     q.execSQL();
 }

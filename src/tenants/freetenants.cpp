@@ -1,0 +1,14 @@
+#include "tenants/freetenants.h"
+
+#include "common/storedwords.h"
+#include "db/tdbhouse.h"
+
+void openFreeTenants()
+{
+    auto &q = dbhouse().qdcfk;
+    q.close();
+    q.clear();
+    q.add("select * from zf_fkxxb where sfrz= :sfrz ");
+    q.param("sfrz") = StoredWords::No;
+    q.open();
+}
