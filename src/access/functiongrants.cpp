@@ -8,9 +8,7 @@ namespace {
 void deleteGrant(const QString &operatorCode, const QString &key)
 {
     auto &q = dbhouse().qup;
-    q.close();
-    q.clear();
-    q.add("delete from yhqxb where funcename=:fdde and loginuser= :user");
+    q.reset("delete from yhqxb where funcename=:fdde and loginuser= :user");
     q.param("fdde") = key;
     q.param("user") = operatorCode;
     q.execSQL();
@@ -19,9 +17,7 @@ void deleteGrant(const QString &operatorCode, const QString &key)
 void insertGrant(const QString &operatorCode, const GrantKey &grant)
 {
     auto &q = dbhouse().qins;
-    q.close();
-    q.clear();
-    q.add("insert into yhqxb(loginuser,funcename,funccname)");
+    q.reset("insert into yhqxb(loginuser,funcename,funccname)");
     q.add("values(:t0,:t1,:t2)");
     q.param("t0") = operatorCode;
     q.param("t1") = grant.key;
@@ -41,9 +37,7 @@ QList<GrantKey> catalogue(const QString &sql, const char *keyColumn, const char 
                           const QString &group = QString())
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(sql);
+    q.reset(sql);
     if (!group.isNull())
         q.param("ownerename") = group;
     q.open();
@@ -57,9 +51,7 @@ QList<GrantKey> catalogue(const QString &sql, const char *keyColumn, const char 
 
 void openGrants(Statement &q, const QString &operatorCode)
 {
-    q.close();
-    q.clear();
-    q.add("select * from yhqxb where loginuser=:iddifjd");
+    q.reset("select * from yhqxb where loginuser=:iddifjd");
     q.param("iddifjd") = operatorCode;
     q.open();
 }
@@ -91,9 +83,7 @@ void revokeGrant(const QString &operatorCode, const QString &key)
 void revokeAllGrants(const QString &operatorCode)
 {
     auto &q = dbhouse().qup;
-    q.close();
-    q.clear();
-    q.add("delete from yhqxb where loginuser=:ssw2");
+    q.reset("delete from yhqxb where loginuser=:ssw2");
     q.param("ssw2") = operatorCode;
     q.execSQL();
 }

@@ -41,9 +41,7 @@ void applyGrantNames(QMenuBar &bar, const QStringList &granted)
 void applyGrants(QMenuBar &bar, const QString &operatorCode)
 {
     auto &q = dbhouse().pub;
-    q.close();
-    q.clear();
-    q.add("select * from yhqxb where loginuser=:tjq1");
+    q.reset("select * from yhqxb where loginuser=:tjq1");
     q.param("tjq1") = operatorCode;
     q.open();
     QStringList granted;

@@ -11,9 +11,7 @@ constexpr int longestPassword = 7;
 bool codeTaken(const QString &code, const QString &originalCode)
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add("select count(*) as expr1001 from userk where dm= :dm ");
+    q.reset("select count(*) as expr1001 from userk where dm= :dm ");
     // An operator keeps his own code, also when only its letter case changes.
     if (!originalCode.isEmpty())
         q.add(" and dm<> :olddm ");
@@ -37,9 +35,7 @@ void bindRow(Statement &q, const OperatorRow &row, const QString &password)
 void insertOperator(const OperatorRow &row, const QString &password)
 {
     auto &q = dbhouse().qins;
-    q.close();
-    q.clear();
-    q.add("insert into userk(dm,loginuser,pd,userid) values(:dm,:loginuser,:pd,:userid)");
+    q.reset("insert into userk(dm,loginuser,pd,userid) values(:dm,:loginuser,:pd,:userid)");
     bindRow(q, row, password);
     q.execSQL();
 }
@@ -47,9 +43,7 @@ void insertOperator(const OperatorRow &row, const QString &password)
 void updateOperator(const QString &originalCode, const OperatorRow &row, const QString &password)
 {
     auto &q = dbhouse().qup;
-    q.close();
-    q.clear();
-    q.add("update userk set dm=:dm,loginuser=:loginuser,pd=:pd,userid=:userid where dm=:olddm");
+    q.reset("update userk set dm=:dm,loginuser=:loginuser,pd=:pd,userid=:userid where dm=:olddm");
     bindRow(q, row, password);
     q.param("olddm") = originalCode;
     q.execSQL();
@@ -69,9 +63,7 @@ bool acceptablePassword(const QString &password)
 bool operatorNumberInUse(const QString &userid)
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add("select * from userk where userid=:userid");
+    q.reset("select * from userk where userid=:userid");
     q.param("userid") = userid;
     q.open();
     const bool used = !q.isEmpty();
@@ -99,9 +91,7 @@ void deleteOperator(const QString &code)
     Transaction step(dbhouse().adoacccon);
     auto &q = dbhouse().qup;
     for (const char *sql : {"delete from userk where dm=:dm", "delete from yhqxb where loginuser=:dm"}) {
-        q.close();
-        q.clear();
-        q.add(sql);
+        q.reset(sql);
         q.param("dm") = code;
         q.execSQL();
     }
@@ -113,9 +103,7 @@ PasswordChange changePassword(const QString &code, const QString &oldPassword, c
     if (newPassword.isEmpty() || !acceptablePassword(newPassword))
         return PasswordChange::BadPassword;
     auto &q = dbhouse().userk;
-    q.close();
-    q.clear();
-    q.add("select * from userk where dm= :sm and pd= :pd");
+    q.reset("select * from userk where dm= :sm and pd= :pd");
     q.param("sm") = code;
     q.param("pd") = oldPassword;
     q.open();
@@ -124,9 +112,7 @@ PasswordChange changePassword(const QString &code, const QString &oldPassword, c
     if (!found)
         return PasswordChange::WrongOldPassword;
     auto &up = dbhouse().qup;
-    up.close();
-    up.clear();
-    up.add("update userk set pd=:aaspd where dm=:qdsm");
+    up.reset("update userk set pd=:aaspd where dm=:qdsm");
     up.param("aaspd") = newPassword;
     up.param("qdsm") = code;
     up.execSQL();

@@ -91,9 +91,7 @@ void Tloginfm::buildLayout()
 void Tloginfm::showHintWhenDefaultPassword()
 {
     auto &q = dbhouse().userk;
-    q.close();
-    q.clear();
-    q.add("select * from userk where dm=:dm");
+    q.reset("select * from userk where dm=:dm");
     q.param("dm") = QStringLiteral("admin");
     q.open();
     const bool isDefault = !q.isEmpty() && q.field("pd").asString() == QLatin1String(schema::defaultPassword);
@@ -148,9 +146,7 @@ void Tloginfm::spSkinButton3Click()
         return;
     }
     auto &q = dbhouse().q1;
-    q.close();
-    q.clear();
-    q.add("select * from userk where dm=:tj1 ");
+    q.reset("select * from userk where dm=:tj1 ");
     q.param("tj1") = Edit1->text();
     q.open();
     if (q.isEmpty()) {

@@ -149,9 +149,7 @@ void Tuserfm::FormShow()
 void Tuserfm::openOperators(const QString &current)
 {
     auto &q = dbhouse().quserk;
-    q.close();
-    q.clear();
-    q.add("select * from userk");
+    q.reset("select * from userk");
     q.open();
     if (!current.isEmpty())
         q.locate("dm", current);
@@ -283,9 +281,7 @@ void Tuserfm::deleteClick()
         return;
     }
     auto &all = dbhouse().qcx;
-    all.close();
-    all.clear();
-    all.add("select * from userk");
+    all.reset("select * from userk");
     all.open();
     const int operators = all.recordCount();
     all.close();

@@ -166,16 +166,12 @@ void Tyhsqglfm::FormShow()
     QToolTip::setPalette(red);
 
     auto &groups = dbhouse().funk;
-    groups.close();
-    groups.clear();
-    groups.add("select * from fcd ");
+    groups.reset("select * from fcd ");
     groups.open();
     openFunctions();
 
     auto &q = dbhouse().userk;
-    q.close();
-    q.clear();
-    q.add("select loginuser,dm from userk");
+    q.reset("select loginuser,dm from userk");
     q.open();
     QStringList codes;
     for (int r = 0; r < q.recordCount(); ++r)
@@ -195,9 +191,7 @@ void Tyhsqglfm::openFunctions()
 {
     auto &groups = dbhouse().funk;
     auto &q = dbhouse().subfunk;
-    q.close();
-    q.clear();
-    q.add("select * from scd where ownerename= :ownerename order by rowid");
+    q.reset("select * from scd where ownerename= :ownerename order by rowid");
     q.param("ownerename") = groups.field("ownerename").asString();
     q.open();
 }
@@ -214,9 +208,7 @@ void Tyhsqglfm::ComboBox1Change()
         return;
     openGrants(dbhouse().yhgrant, code);
     auto &q = dbhouse().userk;
-    q.close();
-    q.clear();
-    q.add("select loginuser,dm from userk where dm like :tj");
+    q.reset("select loginuser,dm from userk where dm like :tj");
     q.param("tj") = code + '%';
     q.open();
     Edit1->setText(q.field("loginuser").asString());

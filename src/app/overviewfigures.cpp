@@ -11,17 +11,11 @@
 #include <cmath>
 
 namespace {
-void prepare(Statement &q, const QString &sql)
-{
-    q.close();
-    q.clear();
-    q.add(sql);
-}
 
 void readRooms(Statement &q, OverviewFigures &f)
 {
     // Counted the way the board pictures a room, so the figures and the board agree.
-    prepare(q, QStringLiteral("select fjzt,fjydzt,count(*) as expr1001 from zf_fjb group by fjzt,fjydzt "));
+    q.reset(QStringLiteral("select fjzt,fjydzt,count(*) as expr1001 from zf_fjb group by fjzt,fjydzt "));
     q.open();
     for (int r = 0; r < q.recordCount(); ++r) {
         const int n = q.fieldAt(r, QStringLiteral("expr1001")).asInteger();
@@ -38,7 +32,7 @@ void readPending(Statement &q, OverviewFigures &f)
 {
     // Every pending line is owed, whatever its fee type: the arrears query's two pages together.
     // Grouped by room along the room's index, which holds the amounts too.
-    prepare(q, QStringLiteral("select fjbh,sum(ssje) as expr1001,count(*) as expr1002 from zf_fjsfmxlsb group by fjbh "));
+    q.reset(QStringLiteral("select fjbh,sum(ssje) as expr1001,count(*) as expr1002 from zf_fjsfmxlsb group by fjbh "));
     q.open();
     f.roomsOwing = q.recordCount();
     QList<double> perRoom;
@@ -52,7 +46,7 @@ void readPending(Statement &q, OverviewFigures &f)
 void readWarnings(Statement &q, const QDate &day, OverviewFigures &f)
 {
     // The condition of the alarm list at login, so the figure is the length of that list.
-    prepare(q, QStringLiteral("select count(*) as expr1001 from zf_fjb where yjrq<= :yjrq and fjzt= :fjzt "));
+    q.reset(QStringLiteral("select count(*) as expr1001 from zf_fjb where yjrq<= :yjrq and fjzt= :fjzt "));
     q.param(QStringLiteral("yjrq")) = day;
     q.param(QStringLiteral("fjzt")) = StoredWords::Let;
     q.open();
@@ -67,7 +61,7 @@ QString monthKey(const QDate &first)
 // The settled income of each month from the monthly summary the engine keeps with the lines.
 void readIncome(Statement &q, OverviewFigures &f)
 {
-    prepare(q, QStringLiteral("select ny,ssje from zf_sfyhz where ny>= :ny0 and ny<= :ny1 "));
+    q.reset(QStringLiteral("select ny,ssje from zf_sfyhz where ny>= :ny0 and ny<= :ny1 "));
     q.param(QStringLiteral("ny0")) = monthKey(f.months.first().first);
     q.param(QStringLiteral("ny1")) = monthKey(f.months.last().first);
     q.open();
@@ -86,7 +80,7 @@ void readRoomsLet(Statement &q, OverviewFigures &f)
 {
     const QDate start = f.months.first().first;
     const QDate end = f.months.last().first.addMonths(1);
-    prepare(q, QStringLiteral("select fjbh,ksrq,dqrq from zf_fjczbakb where ksrq< :rq1 and dqrq>= :rq0 "
+    q.reset(QStringLiteral("select fjbh,ksrq,dqrq from zf_fjczbakb where ksrq< :rq1 and dqrq>= :rq0 "
                               "and fjbh in (select fjbh from zf_fjb) "));
     q.param(QStringLiteral("rq0")) = start;
     q.param(QStringLiteral("rq1")) = end;

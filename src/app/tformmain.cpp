@@ -450,9 +450,7 @@ TFormfjbjxx *TFormmain::alarmWindow() const
 bool TFormmain::openLetAlarms()
 {
     auto &q = dbhouse().qyj;
-    q.close();
-    q.clear();
-    q.add("select * from zf_fjb where yjrq<= :yjrq and fjzt= :fjzt order by iid ");
+    q.reset("select * from zf_fjb where yjrq<= :yjrq and fjzt= :fjzt order by iid ");
     q.param("yjrq") = today();
     q.param("fjzt") = QStringLiteral("已租");
     q.open();
@@ -487,9 +485,7 @@ void TFormmain::s_bjxxClick()
     Timer1.stop();
     // Rooms whose date in dateColumn is today or earlier; a list with a room brings up the alarm.
     auto alarmOn = [this](Statement &q, const char *sql, const char *dateColumn) {
-        q.close();
-        q.clear();
-        q.add(sql);
+        q.reset(sql);
         q.param(dateColumn) = today();
         q.open();
         if (q.isEmpty())
@@ -548,9 +544,7 @@ void TFormmain::ensureManagementFee()
 {
     // At every start, so the item comes back after an initialisation emptied the fee items.
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add("select count(*) as expr1001 from zf_sfxmb where sfmc= :sfmc ");
+    q.reset("select count(*) as expr1001 from zf_sfxmb where sfmc= :sfmc ");
     q.param("sfmc") = QStringLiteral("物业管理费");
     q.open();
     const int existing = q.field("expr1001").asInteger();
@@ -558,9 +552,7 @@ void TFormmain::ensureManagementFee()
     if (existing != 0)
         return;
     auto &ins = dbhouse().qins;
-    ins.close();
-    ins.clear();
-    ins.add("insert into zf_sfxmb(sfmc,sflx,dj) values(:sfmc,:sflx,:dj )");
+    ins.reset("insert into zf_sfxmb(sfmc,sflx,dj) values(:sfmc,:sflx,:dj )");
     ins.param("sfmc") = QStringLiteral("物业管理费");
     ins.param("sflx") = QStringLiteral("物业管理费");
     ins.param("dj") = 8.0;

@@ -43,9 +43,7 @@ RoomRecord RoomRecord::fromCurrent(const Statement &q)
 
 RoomRecord RoomRecord::read(const QString &fjbh, Statement &q)
 {
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
+    q.reset(QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
     q.param(QStringLiteral("fjbh")) = fjbh;
     q.open();
     RoomRecord r = fromCurrent(q);

@@ -12,9 +12,7 @@ QString nextSerial(const QString &kind, const QString *fjbh)
 {
     const QString prefix = kind + today().toString("yyMMdd") + loggedInOperator().number;
     auto &q = dbhouse().qlsh;
-    q.close();
-    q.clear();
-    q.add("select zdlsh from zf_fjsfhzb where zdlsh like :zdlsh");
+    q.reset("select zdlsh from zf_fjsfhzb where zdlsh like :zdlsh");
     if (fjbh)
         q.add(" and fjbh= :fjbh ");
     q.param("zdlsh") = prefix + "%";

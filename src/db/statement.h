@@ -22,6 +22,14 @@ public:
     void close();
     void clear();
     void add(const QString &piece);
+    // Closes the statement, forgets its text and parameters and starts the new text with sql:
+    // the way nearly every use of a statement object begins.
+    void reset(const QString &sql)
+    {
+        close();
+        clear();
+        add(sql);
+    }
     QString sql() const { return m_pieces.join('\n'); }
     // Parameter names match without regard to case.
     Param &param(const QString &name);

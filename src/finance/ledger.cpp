@@ -20,9 +20,7 @@ void addDateBounds(Statement &q, const LedgerFilter &f)
 
 double sumOfKind(Statement &q, const QString &kind, const LedgerFilter &f)
 {
-    q.close();
-    q.clear();
-    q.add("select sum(je) as expr1001 from zf_cwb where   bz= :bz ");
+    q.reset("select sum(je) as expr1001 from zf_cwb where   bz= :bz ");
     q.param("bz") = kind;
     addDateBounds(q, f);
     q.open();
@@ -34,9 +32,7 @@ double sumOfKind(Statement &q, const QString &kind, const LedgerFilter &f)
 bool knownDescription(const QString &kind, const QString &description)
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add("select count(*) as expr1001 from zf_cwsmb where bz= :bz and sm= :sm ");
+    q.reset("select count(*) as expr1001 from zf_cwsmb where bz= :bz and sm= :sm ");
     q.param("bz") = kind;
     q.param("sm") = description;
     q.open();
@@ -48,9 +44,7 @@ bool knownDescription(const QString &kind, const QString &description)
 void insertEntry(const QString &kind, const QString &description, double amount, const QDate &date)
 {
     auto &q = dbhouse().qins;
-    q.close();
-    q.clear();
-    q.add("insert into zf_cwb(bz,sm,rq,je,czy) values(:bz,:sm,:rq,:je,:czy)");
+    q.reset("insert into zf_cwb(bz,sm,rq,je,czy) values(:bz,:sm,:rq,:je,:czy)");
     q.param("bz") = kind;
     q.param("sm") = description;
     q.param("rq") = date;
@@ -65,9 +59,7 @@ void rememberDescription(const QString &kind, const QString &description)
     if (description.isEmpty() || knownDescription(kind, description))
         return;
     auto &q = dbhouse().qins;
-    q.close();
-    q.clear();
-    q.add("insert into zf_cwsmb(bz,sm) values(:bz,:sm )");
+    q.reset("insert into zf_cwsmb(bz,sm) values(:bz,:sm )");
     q.param("bz") = kind;
     q.param("sm") = description;
     q.execSQL();
@@ -106,9 +98,7 @@ EntryRefusal saveLedgerEntry(const QString &kind, const QString &description, co
 QStringList ledgerDescriptions(const QString &kind)
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add("select * from zf_cwsmb where bz= :bz  order by iid ");
+    q.reset("select * from zf_cwsmb where bz= :bz  order by iid ");
     q.param("bz") = kind;
     q.open();
     QStringList words;
@@ -142,18 +132,14 @@ double ledgerBalance(const LedgerFilter &filter)
 
 void openAllEntries(Statement &q)
 {
-    q.close();
-    q.clear();
-    q.add("select * from zf_cwb order by iid   ");
+    q.reset("select * from zf_cwb order by iid   ");
     q.open();
 }
 
 void deleteLedgerEntry(qint64 iid)
 {
     auto &q = dbhouse().qup;
-    q.close();
-    q.clear();
-    q.add("delete from zf_cwb where iid= :iid ");
+    q.reset("delete from zf_cwb where iid= :iid ");
     q.param("iid") = iid;
     q.execSQL();
 }

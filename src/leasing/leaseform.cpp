@@ -497,9 +497,7 @@ LeaseRecord LeaseForm::record(const LeaseValues &values) const
 void LeaseForm::settlementHandOff(int fkiid)
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add("select count(*) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh ");
+    q.reset("select count(*) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh ");
     q.param("fjbh") = Edit1->text();
     q.open();
     const int pending = int(q.field("expr1001").asInteger());

@@ -28,9 +28,7 @@ PendingLine leaseLine(const LeaseRecord &lease, const QString &feeName)
 void setTenantResident(int fkiid, bool resident)
 {
     auto &up = dbhouse().qup;
-    up.close();
-    up.clear();
-    up.add("update zf_fkxxb set sfrz= :sfrz where iid= :iid ");
+    up.reset("update zf_fkxxb set sfrz= :sfrz where iid= :iid ");
     up.param("sfrz") = resident ? StoredWords::Yes : StoredWords::No;
     up.param("iid") = fkiid;
     // The lease stands even when the tenant's flag cannot be written.
@@ -44,9 +42,7 @@ void updateLetRoom(const LeaseRecord &lease, const LeaseRoom &room)
 {
     const LeaseValues &v = lease.values;
     auto &up = dbhouse().qup;
-    up.close();
-    up.clear();
-    up.add("update zf_fjb set fkxm= :fkxm,ksrq= :ksrq,dqrq= :dqrq,yjrq= :yjrq,dbds= :dbds,sbds= :sbds,bzsm= :bzsm,yfsl= :yfsl,zqts= :zqts,fjzt= :fjzt,rs= :rs,fkiid= :fkiid ");
+    up.reset("update zf_fjb set fkxm= :fkxm,ksrq= :ksrq,dqrq= :dqrq,yjrq= :yjrq,dbds= :dbds,sbds= :sbds,bzsm= :bzsm,yfsl= :yfsl,zqts= :zqts,fjzt= :fjzt,rs= :rs,fkiid= :fkiid ");
     up.add(" where fjbh= :fjbh ");
     up.param("fkxm") = lease.fkxm;
     up.param("ksrq") = v.startDate;
@@ -68,9 +64,7 @@ void insertHistory(const LeaseRecord &lease)
 {
     const LeaseValues &v = lease.values;
     auto &ins = dbhouse().qins;
-    ins.close();
-    ins.clear();
-    ins.add("insert into zf_fjczbakb(fjbh,Fjmc,Fjlx,Ksrq,dqrq,dbds,sbds,fkxm,fkiid,rs )");
+    ins.reset("insert into zf_fjczbakb(fjbh,Fjmc,Fjlx,Ksrq,dqrq,dbds,sbds,fkxm,fkiid,rs )");
     ins.add(" values(:fjbh,:fjmc,:fjlx,:ksrq,:dqrq,:dbds,:sbds,:fkxm,:fkiid,:rs )");
     ins.param("fjbh") = lease.fjbh;
     ins.param("fjmc") = lease.fjmc;
@@ -113,9 +107,7 @@ void writeCheckOut(const LeaseRecord &lease, double refund)
     const LeaseValues &v = lease.values;
     Transaction t(dbhouse().adoacccon);
     auto &up = dbhouse().qup;
-    up.close();
-    up.clear();
-    up.add("update zf_fjb set ksrq= :ksrq,dqrq= :dqrq ");
+    up.reset("update zf_fjb set ksrq= :ksrq,dqrq= :dqrq ");
     up.add(" where fjbh= :fjbh ");
     up.param("ksrq") = v.startDate;
     up.param("dqrq") = v.endDate;

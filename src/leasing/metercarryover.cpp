@@ -6,9 +6,7 @@ namespace {
 // The room's settled lines of this meter, oldest first.
 bool hasSettledLines(const QString &fjbh, Meter meter, Statement &q)
 {
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_fjsfmxb where fjbh= :fjbh and Sflx= :Sflx order by iid "));
+    q.reset(QStringLiteral("select * from zf_fjsfmxb where fjbh= :fjbh and Sflx= :Sflx order by iid "));
     q.param(QStringLiteral("fjbh")) = fjbh;
     q.param(QStringLiteral("Sflx")) = meterFeeType(meter);
     q.open();

@@ -16,9 +16,7 @@ void bindOptional(Statement &q, const char *name, const std::optional<int> &v)
 
 void PendingLine::insert(Statement &q) const
 {
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("insert into zf_fjsfmxlsb(zdlsh,sgdh,fjbh,fjmc,fjlx,sflx,fymc,scdbsl,bcdbsl,scsbsl,bcsbsl,"
+    q.reset(QStringLiteral("insert into zf_fjsfmxlsb(zdlsh,sgdh,fjbh,fjmc,fjlx,sflx,fymc,scdbsl,bcdbsl,scsbsl,bcsbsl,"
                          "sl,dj,ysfje,zkje,ssje,czy,jzrq,nf,yf,fkiid,fkxm,tzbz)"));
     q.add(QStringLiteral(" values(:zdlsh,:sgdh,:fjbh,:fjmc,:fjlx,:sflx,:fymc,:scdbsl,:bcdbsl,:scsbsl,:bcsbsl,"
                          ":sl,:dj,:ysfje,:zkje,:ssje,:czy,:jzrq,:nf,:yf,:fkiid,:fkxm,:tzbz)"));

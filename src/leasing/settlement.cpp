@@ -91,9 +91,7 @@ void insertSettledLine(Statement &q, const PendingLine &l, const QString &number
 void insertSettledLines(const QList<PendingLine> &lines, const QString &number)
 {
     auto &q = dbhouse().qins;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("insert into zf_fjsfmxb(zdlsh,sgdh,fjbh,Fjmc,Fjlx,Sflx,Fymc,scdbsl,Bcdbsl,scsbsl,Bcsbsl,sl,dj,ySfje,Zkje,Ssje,czy,jzrq,sfrq,nf,yf,fkiid,fkxm)"));
+    q.reset(QStringLiteral("insert into zf_fjsfmxb(zdlsh,sgdh,fjbh,Fjmc,Fjlx,Sflx,Fymc,scdbsl,Bcdbsl,scsbsl,Bcsbsl,sl,dj,ySfje,Zkje,Ssje,czy,jzrq,sfrq,nf,yf,fkiid,fkxm)"));
     q.add(QStringLiteral(" values(:zdlsh,:sgdh,:fjbh,:fjmc,:fjlx,:sflx,:fymc,:scdbsl,:bcdbsl,:scsbsl,:bcsbsl,:sl,:dj,:ysfje,:zkje,:ssje,:czy,:jzrq,:sfrq,:nf,:yf,:fkiid,:fkxm )"));
     for (const PendingLine &l : lines)
         insertSettledLine(q, l, number);
@@ -114,9 +112,7 @@ QString manualNumber(const QList<PendingLine> &lines)
 void insertReceipt(const PendingLine &last, const QString &sgdh, const QString &number, const SettlementAmounts &a)
 {
     auto &q = dbhouse().qins;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("insert into zf_fjsfhzb(zdlsh,sgdh,fjbh,Fjmc,Fjlx,ySfje,Zkje,Ssje,czy,jzrq,nf,yf,fkxm,fkiid )"));
+    q.reset(QStringLiteral("insert into zf_fjsfhzb(zdlsh,sgdh,fjbh,Fjmc,Fjlx,ySfje,Zkje,Ssje,czy,jzrq,nf,yf,fkxm,fkiid )"));
     q.add(QStringLiteral(" values(:zdlsh,:sgdh,:fjbh,:fjmc,:fjlx,:ysfje,:zkje,:ssje,:czy,:jzrq,:nf,:yf,:fkxm,:fkiid )"));
     q.param(QStringLiteral("zdlsh")) = number;
     q.param(QStringLiteral("sgdh")) = sgdh;
@@ -140,17 +136,13 @@ void insertReceipt(const PendingLine &last, const QString &sgdh, const QString &
 void releaseRoom(const QString &fjbh)
 {
     auto &q = dbhouse().qup;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("update zf_fjb set fjzt= :fjzt "));
+    q.reset(QStringLiteral("update zf_fjb set fjzt= :fjzt "));
     q.add(QStringLiteral(" where fjbh= :fjbh "));
     q.param(QStringLiteral("fjzt")) = Vacant;
     q.param(QStringLiteral("fjbh")) = fjbh;
     q.execSQL();
 
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("update zf_fjb set fkxm= :fkxm,dbds= :dbds,sbds= :sbds,bzsm= :bzsm,yfsl= :yfsl,zqts= :zqts,rs= :rs,fkiid= :fkiid,fjzt= :fjzt "));
+    q.reset(QStringLiteral("update zf_fjb set fkxm= :fkxm,dbds= :dbds,sbds= :sbds,bzsm= :bzsm,yfsl= :yfsl,zqts= :zqts,rs= :rs,fkiid= :fkiid,fjzt= :fjzt "));
     q.add(QStringLiteral(" where fjbh= :fjbh "));
     q.param(QStringLiteral("fkxm")) = QString();
     q.param(QStringLiteral("dbds")) = 0.0;
@@ -168,9 +160,7 @@ void releaseRoom(const QString &fjbh)
 void deletePendingLines(const QString &fjbh)
 {
     auto &q = dbhouse().qup;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("delete from zf_fjsfmxlsb where fjbh= :fjbh "));
+    q.reset(QStringLiteral("delete from zf_fjsfmxlsb where fjbh= :fjbh "));
     q.param(QStringLiteral("fjbh")) = fjbh;
     q.execSQL();
 }
@@ -179,9 +169,7 @@ void deletePendingLines(const QString &fjbh)
 
 void openPendingLines(Statement &q, const QString &fjbh)
 {
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_fjsfmxlsb where fjbh= :fjbh  order by iid "));
+    q.reset(QStringLiteral("select * from zf_fjsfmxlsb where fjbh= :fjbh  order by iid "));
     q.param(QStringLiteral("fjbh")) = fjbh;
     q.open();
 }
@@ -202,17 +190,13 @@ std::optional<SettlementStart> Settlement::start() const
     q.close();
 
     auto &up = dbhouse().qup;
-    up.close();
-    up.clear();
-    up.add(QStringLiteral("update zf_fjsfmxlsb set zdlsh= :zdlsh where fjbh= :fjbh "));
+    up.reset(QStringLiteral("update zf_fjsfmxlsb set zdlsh= :zdlsh where fjbh= :fjbh "));
     up.param(QStringLiteral("zdlsh")) = s.zdlsh;
     up.param(QStringLiteral("fjbh")) = m_fjbh;
     up.execSQL();
 
     auto &sum = dbhouse().qsum;
-    sum.close();
-    sum.clear();
-    sum.add(QStringLiteral("select sum(ssje) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh  "));
+    sum.reset(QStringLiteral("select sum(ssje) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh  "));
     sum.param(QStringLiteral("fjbh")) = m_fjbh;
     sum.open();
     s.total = sum.field(QStringLiteral("expr1001")).asFloat();

@@ -22,9 +22,7 @@ void readRoom(const QString &fjbh, ReceiptContent &c)
 void readPrintHeader(ReceiptContent &c)
 {
     auto &q = dbhouse().qy;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_dyszb "));
+    q.reset(QStringLiteral("select * from zf_dyszb "));
     q.open();
     c.gsmc = q.field(QStringLiteral("gsmc")).asString();
     c.gsdh = q.field(QStringLiteral("gsdh")).asString();

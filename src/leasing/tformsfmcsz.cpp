@@ -114,9 +114,7 @@ void TFormsfmcsz::FormShow()
 void TFormsfmcsz::loadItems()
 {
     auto &q = dbhouse().qsfxm;
-    q.close();
-    q.clear();
-    q.add("select * from zf_sfxmb order by iid ");
+    q.reset("select * from zf_sfxmb order by iid ");
     q.open();
 }
 
@@ -163,9 +161,7 @@ void TFormsfmcsz::saveClick()
 bool TFormsfmcsz::nameExists(const QString &name)
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add("select count(*) as expr1001 from zf_sfxmb where sfmc= :sfmc ");
+    q.reset("select count(*) as expr1001 from zf_sfxmb where sfmc= :sfmc ");
     q.param("sfmc") = name;
     q.open();
     const bool exists = q.field("expr1001").asInteger() != 0;
@@ -186,9 +182,7 @@ void TFormsfmcsz::deleteClick()
     if (!prompter().ask(QStringLiteral("您确定要删除此条记录吗？"), QStringLiteral("询问")))
         return;
     auto &q = dbhouse().qup;
-    q.close();
-    q.clear();
-    q.add("delete from zf_sfxmb where sfmc= :sfmc ");
+    q.reset("delete from zf_sfxmb where sfmc= :sfmc ");
     q.param("sfmc") = name;
     q.execSQL();
     resetFields();

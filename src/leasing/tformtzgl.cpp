@@ -61,9 +61,7 @@ void TFormtzgl::FormShow()
 void TFormtzgl::showDepositToRefund()
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add("select sum(ssje) as expr1001 from zf_fjsfmxb where fjbh= :fjbh and fkiid= :fkiid and Fymc= :Fymc  ");
+    q.reset("select sum(ssje) as expr1001 from zf_fjsfmxb where fjbh= :fjbh and fkiid= :fkiid and Fymc= :Fymc  ");
     q.param("fjbh") = Edit1->text();
     q.param("fkiid") = toInteger(editfkiid->text());
     q.param("Fymc") = StoredWords::DepositFee;

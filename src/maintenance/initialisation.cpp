@@ -16,9 +16,7 @@ void emptyBusinessTables()
     auto &q = dbhouse().qup;
     Transaction t(dbhouse().adoacccon);
     for (const QString &table : initialisedTables()) {
-        q.close();
-        q.clear();
-        q.add(QStringLiteral("delete from ") + table);
+        q.reset(QStringLiteral("delete from ") + table);
         q.execSQL();
     }
     t.commit();
@@ -30,9 +28,7 @@ int purgeMeterLines(int year)
     Transaction t(dbhouse().adoacccon);
     int deleted = 0;
     for (const QString &type : {QStringLiteral("电费"), QStringLiteral("水费")}) {
-        q.close();
-        q.clear();
-        q.add(QStringLiteral("delete from zf_fjsfmxb where sflx= :sflx and nf< :nf "));
+        q.reset(QStringLiteral("delete from zf_fjsfmxb where sflx= :sflx and nf< :nf "));
         q.param(QStringLiteral("sflx")) = type;
         q.param(QStringLiteral("nf")) = year;
         q.execSQL();

@@ -6,9 +6,7 @@
 bool addVocabularyWord(const QString &category, const QString &word)
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select count(*) as expr1001 from zf_fjfzszb where fznr= :fznr "));
+    q.reset(QStringLiteral("select count(*) as expr1001 from zf_fjfzszb where fznr= :fznr "));
     q.param(QStringLiteral("fznr")) = word;
     q.open();
     const bool present = q.field(QStringLiteral("expr1001")).asInteger() != 0;
@@ -16,9 +14,7 @@ bool addVocabularyWord(const QString &category, const QString &word)
     if (present)
         return false;
     auto &ins = dbhouse().qup;
-    ins.close();
-    ins.clear();
-    ins.add(QStringLiteral("insert into zf_fjfzszb(fzbz,fznr) values(:fzbz,:fznr )"));
+    ins.reset(QStringLiteral("insert into zf_fjfzszb(fzbz,fznr) values(:fzbz,:fznr )"));
     ins.param(QStringLiteral("fzbz")) = category;
     ins.param(QStringLiteral("fznr")) = word;
     ins.execSQL();
@@ -28,9 +24,7 @@ bool addVocabularyWord(const QString &category, const QString &word)
 void deleteVocabularyWord(qint64 iid)
 {
     auto &q = dbhouse().qup;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("delete from zf_fjfzszb where iid= :iid  "));
+    q.reset(QStringLiteral("delete from zf_fjfzszb where iid= :iid  "));
     q.param(QStringLiteral("iid")) = iid;
     q.execSQL();
 }
@@ -38,9 +32,7 @@ void deleteVocabularyWord(qint64 iid)
 bool saveSwitches(bool areaFee, bool meterReadings)
 {
     auto &q = dbhouse().qup;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("update zf_sdfdjb set dfdj= :dfdj,sfdj= :sfdj "));
+    q.reset(QStringLiteral("update zf_sdfdjb set dfdj= :dfdj,sfdj= :sfdj "));
     q.param(QStringLiteral("dfdj")) = 0.0;
     q.param(QStringLiteral("sfdj")) = 0.0;
     q.execSQL();

@@ -6,9 +6,7 @@ namespace {
 bool hasRow()
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select count(*) as expr1001 from zf_dyszb "));
+    q.reset(QStringLiteral("select count(*) as expr1001 from zf_dyszb "));
     q.open();
     const bool any = q.field(QStringLiteral("expr1001")).asInteger() != 0;
     q.close();
@@ -19,9 +17,7 @@ bool hasRow()
 PrintSettings readPrintSettings()
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_dyszb "));
+    q.reset(QStringLiteral("select * from zf_dyszb "));
     q.open();
     PrintSettings s;
     if (!q.isEmpty()) {

@@ -113,9 +113,7 @@ void TFormqtcs::FormShow()
 void TFormqtcs::fillCategories()
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select distinct fzbz from zf_fjfzszb "));
+    q.reset(QStringLiteral("select distinct fzbz from zf_fjfzszb "));
     q.open();
     m_category->clear();
     for (int r = 0; r < q.recordCount(); ++r)
@@ -126,9 +124,7 @@ void TFormqtcs::fillCategories()
 void TFormqtcs::openWords()
 {
     auto &q = dbhouse().qfz;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral(" select * from zf_fjfzszb order by fzbz "));
+    q.reset(QStringLiteral(" select * from zf_fjfzszb order by fzbz "));
     q.open();
 }
 

@@ -5,9 +5,7 @@ int PendingReceipt::remove() const
 {
     Transaction t(dbhouse().adoacccon);
     auto &q = dbhouse().qup;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("delete from zf_fjsfmxlsb where zdlsh= :zdlsh and fjbh= :fjbh  "));
+    q.reset(QStringLiteral("delete from zf_fjsfmxlsb where zdlsh= :zdlsh and fjbh= :fjbh  "));
     q.param(QStringLiteral("zdlsh")) = m_zdlsh;
     q.param(QStringLiteral("fjbh")) = m_fjbh;
     q.execSQL();

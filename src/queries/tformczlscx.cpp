@@ -58,9 +58,7 @@ void TFormczlscx::FormShow()
 void TFormczlscx::spSkinButton3Click()
 {
     auto &q = dbhouse().qczls;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_fjczbakb where fjbh like :fjbh "));
+    q.reset(QStringLiteral("select * from zf_fjczbakb where fjbh like :fjbh "));
     q.param(QStringLiteral("fjbh")) = m_room->text() + '%';
     if (!m_tenant->text().isEmpty()) {
         q.add(QStringLiteral(" and fkxm= :fkxm "));

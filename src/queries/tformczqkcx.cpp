@@ -114,9 +114,7 @@ void TFormczqkcx::spSkinButton3Click()
         return;
     }
     auto &q = dbhouse().qczqk;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_fjb where (fjbh like :fjbh or fjmc like :fjmc )"));
+    q.reset(QStringLiteral("select * from zf_fjb where (fjbh like :fjbh or fjmc like :fjmc )"));
     q.param(QStringLiteral("fjbh")) = m_room->text() + '%';
     q.param(QStringLiteral("fjmc")) = m_room->text() + '%';
     if (isBookingMode(state)) {

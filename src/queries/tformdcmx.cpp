@@ -49,9 +49,7 @@ TFormdcmx::~TFormdcmx()
 void TFormdcmx::showLines(const QString &zdlsh, const QString &fjbh, QWidget *parent)
 {
     auto &q = dbhouse().qdcmx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_fjsfmxb where zdlsh= :zdlsh and fjbh= :fjbh order by fjbh,nf,yf "));
+    q.reset(QStringLiteral("select * from zf_fjsfmxb where zdlsh= :zdlsh and fjbh= :fjbh order by fjbh,nf,yf "));
     q.param(QStringLiteral("zdlsh")) = zdlsh;
     q.param(QStringLiteral("fjbh")) = fjbh;
     q.open();

@@ -155,9 +155,7 @@ QWidget *TFormqfcx::buildOtherPage()
 void TFormqfcx::FormShow()
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_fjb  order by iid"));
+    q.reset(QStringLiteral("select * from zf_fjb  order by iid"));
     q.open();
     QStringList rooms;
     for (int r = 0; r < q.recordCount(); ++r)

@@ -77,9 +77,7 @@ void TFormsfmxcx::FormShow()
     m_from->setText(dateText(today().addDays(-30)));
     m_to->setText(dateText(today()));
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_sfxmb order by iid "));
+    q.reset(QStringLiteral("select * from zf_sfxmb order by iid "));
     q.open();
     m_fee->clear();
     for (int r = 0; r < q.recordCount(); ++r)

@@ -8,14 +8,10 @@ void BookingRemoval::remove() const
 {
     auto &q = dbhouse().qup;
     Transaction t(dbhouse().adoacccon);
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("delete from zf_ydb where fjbh= :fjbh  "));
+    q.reset(QStringLiteral("delete from zf_ydb where fjbh= :fjbh  "));
     q.param(QStringLiteral("fjbh")) = m_fjbh;
     q.execSQL();
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("update zf_fjb set fjydzt= :fjydzt where fjbh= :fjbh "));
+    q.reset(QStringLiteral("update zf_fjb set fjydzt= :fjydzt where fjbh= :fjbh "));
     q.param(QStringLiteral("fjydzt")) = StoredWords::Vacant;
     q.param(QStringLiteral("fjbh")) = m_fjbh;
     q.execSQL();

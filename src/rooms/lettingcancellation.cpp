@@ -9,9 +9,7 @@ namespace {
 Statement &begin(const QString &sql)
 {
     auto &q = dbhouse().qup;
-    q.close();
-    q.clear();
-    q.add(sql);
+    q.reset(sql);
     return q;
 }
 } // namespace

@@ -1,5 +1,5 @@
 #include "rooms/roomdialog.h"
-#include "rooms/captionlabel.h"
+#include "common/buddylabel.h"
 #include "rooms/roomvocabulary.h"
 
 #include "common/namedbutton.h"
@@ -72,7 +72,7 @@ QComboBox *RoomDialog::wordBox(const char *name)
 void RoomDialog::buildForm(QGridLayout *form)
 {
     auto row = [&](int r, int c, const QString &caption, QWidget *box) {
-        QLabel *label = captionLabel(caption, box, this);
+        QLabel *label = buddyLabel(caption, box, this, Qt::AlignRight | Qt::AlignVCenter);
         form->addWidget(label, r, c);
         form->addWidget(box, r, c + 1);
         return label;

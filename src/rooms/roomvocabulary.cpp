@@ -13,9 +13,7 @@ const QStringList &RoomVocabulary::categories()
 QStringList RoomVocabulary::words(const QString &category)
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add("select * from zf_fjfzszb where fzbz= :fzbz ");
+    q.reset("select * from zf_fjfzszb where fzbz= :fzbz ");
     q.param("fzbz") = category;
     q.open();
     QStringList out;
@@ -38,18 +36,14 @@ void RoomVocabulary::fill(QComboBox *box, const QString &category)
 void RoomVocabulary::learn(const QString &category, const QString &word)
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add("select count(*) as expr1001 from zf_fjfzszb where fzbz= :fzbz and fznr= :fznr ");
+    q.reset("select count(*) as expr1001 from zf_fjfzszb where fzbz= :fzbz and fznr= :fznr ");
     q.param("fzbz") = category;
     q.param("fznr") = word;
     q.open();
     if (q.field("expr1001").asInteger() != 0)
         return;
     auto &ins = dbhouse().qins;
-    ins.close();
-    ins.clear();
-    ins.add("insert into zf_fjfzszb(fzbz,fznr) values(:fzbz,:fznr)");
+    ins.reset("insert into zf_fjfzszb(fzbz,fznr) values(:fzbz,:fznr)");
     ins.param("fzbz") = category;
     ins.param("fznr") = word;
     ins.execSQL();

@@ -1,5 +1,5 @@
 #include "rooms/tformfjxx.h"
-#include "rooms/captionlabel.h"
+#include "common/buddylabel.h"
 #include "rooms/tformxgfjxx.h"
 #include "rooms/tformxzfjxx.h"
 
@@ -28,7 +28,7 @@ TFormfjxx::TFormfjxx(QWidget *parent) : QWidget(parent)
     connect(m_search, &QLineEdit::returnPressed, this, &TFormfjxx::searchClick);
 
     auto *bar = new QHBoxLayout;
-    bar->addWidget(captionLabel(QStringLiteral("输入房间编号或名称："), m_search, this));
+    bar->addWidget(buddyLabel(QStringLiteral("输入房间编号或名称："), m_search, this, Qt::AlignRight | Qt::AlignVCenter));
     bar->addWidget(m_search);
     bar->addWidget(new QLabel(QStringLiteral("(不输入查询所有记录)"), this));
     auto button = [&](const QString &caption, const char *name, void (TFormfjxx::*slot)()) {
@@ -94,9 +94,7 @@ void TFormfjxx::closeEvent(QCloseEvent *event)
 void TFormfjxx::FormShow()
 {
     auto &q = dbhouse().qfjxx;
-    q.close();
-    q.clear();
-    q.add(" select * from zf_fjb order by iid ");
+    q.reset(" select * from zf_fjb order by iid ");
     q.open();
 }
 
@@ -104,9 +102,7 @@ void TFormfjxx::searchClick()
 {
     const QString prefix = m_search->text() + '%';
     auto &q = dbhouse().qfjxx;
-    q.close();
-    q.clear();
-    q.add("select * from zf_fjb where (fjbh like :fjbh or fjmc like :fjmc)");
+    q.reset("select * from zf_fjb where (fjbh like :fjbh or fjmc like :fjmc)");
     q.add(" order by iid ");
     q.param("fjbh") = prefix;
     q.param("fjmc") = prefix;
@@ -149,9 +145,7 @@ void TFormfjxx::deleteClick()
                         QStringLiteral("询问")))
         return;
     auto &del = dbhouse().qup;
-    del.close();
-    del.clear();
-    del.add("delete from zf_fjb where fjbh= :fjbh ");
+    del.reset("delete from zf_fjb where fjbh= :fjbh ");
     del.param("fjbh") = fjbh;
     del.execSQL();
     q.reopen();

@@ -1,6 +1,6 @@
 #include "rooms/tformfjyd.h"
 #include "rooms/bookingremoval.h"
-#include "rooms/captionlabel.h"
+#include "common/buddylabel.h"
 #include "rooms/tformdcfjxx.h"
 
 #include "common/clock.h"
@@ -41,7 +41,7 @@ TFormfjyd::TFormfjyd(QWidget *parent) : QWidget(parent)
     m_search->setObjectName("searchBox");
     m_search->setMaximumWidth(200);
     connect(m_search, &QLineEdit::returnPressed, this, &TFormfjyd::searchClick);
-    findRow->addWidget(captionLabel(QStringLiteral("房间编号"), m_search, find));
+    findRow->addWidget(buddyLabel(QStringLiteral("房间编号"), m_search, find, Qt::AlignRight | Qt::AlignVCenter));
     findRow->addWidget(m_search);
     button(findRow, QStringLiteral("查询"), "searchButton", &TFormfjyd::searchClick);
     button(findRow, QStringLiteral("全部浏览"), "browseAllButton", &TFormfjyd::browseAllClick);
@@ -101,7 +101,7 @@ void TFormfjyd::buildEntry(QGridLayout *form)
     connect(Edit1, &QLineEdit::textEdited, Edit2, &QLineEdit::clear);
 
     auto row = [&](int r, int c, const QString &caption, QWidget *box, QWidget *named) {
-        form->addWidget(captionLabel(caption, named, this), r, c);
+        form->addWidget(buddyLabel(caption, named, this, Qt::AlignRight | Qt::AlignVCenter), r, c);
         form->addWidget(box, r, c + 1);
     };
     row(0, 0, QStringLiteral("房间编号"), Edit1, Edit1);
@@ -132,9 +132,7 @@ void TFormfjyd::closeEvent(QCloseEvent *event)
 void TFormfjyd::openBookings()
 {
     auto &q = dbhouse().qfjyd;
-    q.close();
-    q.clear();
-    q.add("select * from zf_ydb order by iid");
+    q.reset("select * from zf_ydb order by iid");
     q.open();
 }
 
@@ -150,9 +148,7 @@ void TFormfjyd::FormShow()
 void TFormfjyd::searchClick()
 {
     auto &q = dbhouse().qfjcx;
-    q.close();
-    q.clear();
-    q.add("select * from zf_fjb where fjbh like :fjbh  order by iid ");
+    q.reset("select * from zf_fjb where fjbh like :fjbh  order by iid ");
     q.param("fjbh") = m_search->text() + '%';
     q.open();
     takeRoom();
@@ -161,9 +157,7 @@ void TFormfjyd::searchClick()
 void TFormfjyd::browseAllClick()
 {
     auto &q = dbhouse().qfjcx;
-    q.close();
-    q.clear();
-    q.add("select * from zf_fjb  order by iid ");
+    q.reset("select * from zf_fjb  order by iid ");
     q.open();
     takeRoom();
 }
@@ -221,9 +215,7 @@ void TFormfjyd::saveClick()
     const double yj = toFloat(Edit5->text());
 
     auto &count = dbhouse().qcx;
-    count.close();
-    count.clear();
-    count.add("select count(*) as expr1001  from zf_ydb where  fjbh= :fjbh ");
+    count.reset("select count(*) as expr1001  from zf_ydb where  fjbh= :fjbh ");
     count.param("fjbh") = Edit1->text();
     count.open();
     if (count.field("expr1001").asInteger() != 0) {
@@ -234,9 +226,7 @@ void TFormfjyd::saveClick()
     // The booking and the room's booked flag are one step.
     Transaction t(dbhouse().adoacccon);
     auto &ins = dbhouse().qins;
-    ins.close();
-    ins.clear();
-    ins.add("insert into zf_ydb(fjbh,fjmc,ksrq,jsrq,yj,djrq,czy,tell,bz)");
+    ins.reset("insert into zf_ydb(fjbh,fjmc,ksrq,jsrq,yj,djrq,czy,tell,bz)");
     ins.add(" values(:fjbh,:fjmc,:ksrq,:jsrq,:yj,:djrq,:czy,:tell,:bz )");
     ins.param("fjbh") = Edit1->text();
     ins.param("fjmc") = Edit2->text();
@@ -249,9 +239,7 @@ void TFormfjyd::saveClick()
     ins.param("bz") = Edit8->text();
     ins.execSQL();
     auto &flag = dbhouse().qup;
-    flag.close();
-    flag.clear();
-    flag.add("update zf_fjb set fjydzt= :fjydzt where fjbh= :fjbh ");
+    flag.reset("update zf_fjb set fjydzt= :fjydzt where fjbh= :fjbh ");
     flag.param("fjydzt") = StoredWords::Booked;
     flag.param("fjbh") = Edit1->text();
     flag.execSQL();

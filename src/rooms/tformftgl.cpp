@@ -1,6 +1,6 @@
 #include "rooms/tformftgl.h"
 #include "rooms/bookingremoval.h"
-#include "rooms/captionlabel.h"
+#include "common/buddylabel.h"
 #include "rooms/lettingcancellation.h"
 #include "rooms/renewalreadings.h"
 #include "rooms/roomnotice.h"
@@ -38,12 +38,6 @@ namespace {
 constexpr int refreshIntervalMs = 8000;
 constexpr int thumbnailSize = 70;
 
-void begin(Statement &q, const QString &sql)
-{
-    q.close();
-    q.clear();
-    q.add(sql);
-}
 } // namespace
 
 // Whatever way a lease action ends, the board shows the rooms as they are now and refreshes again.
@@ -90,7 +84,7 @@ void TFormftgl::buildToolbar()
         auto *pair = new QHBoxLayout;
         pair->setSpacing(0);
         pair->addWidget(new QLabel(first, this));
-        pair->addWidget(captionLabel(second, box, this));
+        pair->addWidget(buddyLabel(second, box, this, Qt::AlignRight | Qt::AlignVCenter));
         box->setAccessibleName(first + QString(second).remove(QChar(0xFF1A)));
         bar->addLayout(pair);
         bar->addWidget(box);
@@ -193,7 +187,7 @@ void TFormftgl::FormShow()
 void TFormftgl::fillUsageFilter()
 {
     auto &q = dbhouse().qcx;
-    begin(q, QStringLiteral("select * from zf_fjfzszb where fzbz= :fzbz order by iid"));
+    q.reset(QStringLiteral("select * from zf_fjfzszb where fzbz= :fzbz order by iid"));
     q.param(QStringLiteral("fzbz")) = QStringLiteral("房间用途");
     q.open();
     QStringList items = {QStringLiteral("所有")};
@@ -207,7 +201,7 @@ void TFormftgl::fillUsageFilter()
 void TFormftgl::fillRoomNumbers()
 {
     auto &q = dbhouse().qcx;
-    begin(q, QStringLiteral("select * from zf_fjb  order by iid"));
+    q.reset(QStringLiteral("select * from zf_fjb  order by iid"));
     q.open();
     QStringList numbers;
     numbers.reserve(q.recordCount());
@@ -228,14 +222,14 @@ void TFormftgl::rebuild(bool restoreScroll)
     try {
         auto &q = dbhouse().qcx4;
         if (item == 0) {
-            begin(q, QStringLiteral("select * from zf_fjb order by iid"));
+            q.reset(QStringLiteral("select * from zf_fjb order by iid"));
         } else {
-            begin(q, QStringLiteral("select * from zf_fjb where fjyt= :fjyt order by iid"));
+            q.reset(QStringLiteral("select * from zf_fjb where fjyt= :fjyt order by iid"));
             q.param(QStringLiteral("fjyt")) = usageFilter->currentText();
         }
         q.open();
         fillThumbnails(q, q.recordCount(), restoreScroll);
-    } catch (const std::exception &) {
+    } catch (const DbError &) {
         // A refresh that fails leaves the board as it was; the next one tries again.
     }
 }
@@ -315,12 +309,13 @@ void TFormftgl::quickSearchClick()
     Timer1->stop();
     try {
         auto &q = dbhouse().qcx4;
-        begin(q, QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
+        q.reset(QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
         q.param(QStringLiteral("fjbh")) = fjbh;
         q.open();
         // A number that is not in the register leaves the board empty.
         fillThumbnails(q, std::min(1, q.recordCount()), false);
-    } catch (const std::exception &) {
+    } catch (const DbError &) {
+        // The board stays as it was, as after a failed refresh.
     }
 }
 
@@ -361,11 +356,11 @@ void TFormftgl::userSelected(int row)
 void TFormftgl::showNotice(const QString &fjbh)
 {
     auto &q = dbhouse().qls;
-    begin(q, QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
+    q.reset(QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
     q.param(QStringLiteral("fjbh")) = fjbh;
     q.open();
     auto &t = dbhouse().qtc;
-    begin(t, QStringLiteral("select sum(ssje) as expr1001 from zf_fjsfmxb where fjbh= :fjbh and fkiid= :fkiid "));
+    t.reset(QStringLiteral("select sum(ssje) as expr1001 from zf_fjsfmxb where fjbh= :fjbh and fkiid= :fkiid "));
     t.param(QStringLiteral("fjbh")) = fjbh;
     t.param(QStringLiteral("fkiid")) = q.field(QStringLiteral("fkiid")).asInteger();
     t.open();
@@ -411,7 +406,7 @@ TFormftgl::Room TFormftgl::readRoom(const QString &fjbh) const
 TFormftgl::Booking TFormftgl::readBooking(const QString &fjbh) const
 {
     auto &q = dbhouse().qls;
-    begin(q, QStringLiteral("select * from zf_ydb where fjbh= :fjbh   "));
+    q.reset(QStringLiteral("select * from zf_ydb where fjbh= :fjbh   "));
     q.param(QStringLiteral("fjbh")) = fjbh;
     q.open();
     Booking b;
@@ -428,7 +423,7 @@ TFormftgl::Booking TFormftgl::readBooking(const QString &fjbh) const
 bool TFormftgl::inCheckOut(const QString &fjbh) const
 {
     auto &q = dbhouse().qcx;
-    begin(q, QStringLiteral("select count(*) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh and tzbz= :tzbz "));
+    q.reset(QStringLiteral("select count(*) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh and tzbz= :tzbz "));
     q.param(QStringLiteral("fjbh")) = fjbh;
     q.param(QStringLiteral("tzbz")) = QStringLiteral("1");
     q.open();

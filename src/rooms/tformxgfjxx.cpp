@@ -28,9 +28,7 @@ void TFormxgfjxx::saveClick()
     if (!checkBoxes())
         return;
     auto &q = dbhouse().qins;
-    q.close();
-    q.clear();
-    q.add("update zf_fjb set fjmc= :fjmc,fjlx= :fjlx,fjmj= :fjmj,fjzxqk= :fjzxqk,fjsb= :fjsb,fjyt= :fjyt,bjts= :bjts,"
+    q.reset("update zf_fjb set fjmc= :fjmc,fjlx= :fjlx,fjmj= :fjmj,fjzxqk= :fjzxqk,fjsb= :fjsb,fjyt= :fjyt,bjts= :bjts,"
           "rzjg= :rzjg,yzjg= :yzjg,dbds= :dbds,sbds= :sbds,czlx= :czlx,bzsm= :bzsm ");
     q.add(" where fjbh= :fjbh ");
     bindRoom(q);

@@ -50,9 +50,7 @@ void TFormxzfjxx::saveClick()
     if (!checkBoxes())
         return;
     auto &count = dbhouse().qcx;
-    count.close();
-    count.clear();
-    count.add("select count(*) as expr1001 from zf_fjb where fjbh= :fjbh ");
+    count.reset("select count(*) as expr1001 from zf_fjb where fjbh= :fjbh ");
     count.param("fjbh") = Edit1->text();
     count.open();
     if (count.field("expr1001").asInteger() != 0) {
@@ -61,9 +59,7 @@ void TFormxzfjxx::saveClick()
     }
 
     auto &q = dbhouse().qins;
-    q.close();
-    q.clear();
-    q.add("insert into zf_fjb(fjbh,fjmc,fjlx,fjmj,fjzxqk,fjsb,fjyt,bjts,rzjg,yzjg,dbds,sbds,czlx,fjzt,bzsm,ksrq,dqrq,"
+    q.reset("insert into zf_fjb(fjbh,fjmc,fjlx,fjmj,fjzxqk,fjsb,fjyt,bjts,rzjg,yzjg,dbds,sbds,czlx,fjzt,bzsm,ksrq,dqrq,"
           "yfsl,sffj,zqts )");
     q.add(" values(:fjbh,:fjmc,:fjlx,:fjmj,:fjzxqk,:fjsb,:fjyt,:bjts,:rzjg,:yzjg,:dbds,:sbds,:czlx,:fjzt,:bzsm,:ksrq,"
           ":dqrq,:yfsl,:sffj,:zqts )");
@@ -93,9 +89,7 @@ void TFormxzfjxx::copyLastClick()
 {
     // The newest room, not the one selected in the list.
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add("select * from zf_fjb order by iid   ");
+    q.reset("select * from zf_fjb order by iid   ");
     q.open();
     q.last();
     copyRoom(q);

@@ -6,9 +6,7 @@
 void openFreeTenants()
 {
     auto &q = dbhouse().qdcfk;
-    q.close();
-    q.clear();
-    q.add("select * from zf_fkxxb where sfrz= :sfrz ");
+    q.reset("select * from zf_fkxxb where sfrz= :sfrz ");
     q.param("sfrz") = StoredWords::No;
     q.open();
 }

@@ -85,9 +85,7 @@ void TFormdcfkxx::searchClick()
 {
     const QString prefix = m_search->text() + '%';
     auto &q = dbhouse().qdcfk;
-    q.close();
-    q.clear();
-    q.add("select * from zf_fkxxb where (fkxm like :fkxm or pyzjh like :pyzjh) and +sfrz= :sfrz ");
+    q.reset("select * from zf_fkxxb where (fkxm like :fkxm or pyzjh like :pyzjh) and +sfrz= :sfrz ");
     q.param("fkxm") = prefix;
     q.param("pyzjh") = prefix;
     q.param("sfrz") = StoredWords::No;

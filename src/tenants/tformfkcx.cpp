@@ -122,9 +122,7 @@ void TFormfkcx::closeEvent(QCloseEvent *event)
 void TFormfkcx::FormShow()
 {
     auto &q = dbhouse().qfkcx;
-    q.close();
-    q.clear();
-    q.add("select * from zf_fkxxb order by iid ");
+    q.reset("select * from zf_fkxxb order by iid ");
     q.open();
     showRowCount();
 }
@@ -177,9 +175,7 @@ void TFormfkcx::deleteClick()
                         QStringLiteral("询问")))
         return;
     auto &del = dbhouse().qup;
-    del.close();
-    del.clear();
-    del.add("delete from zf_fkxxb where iid= :iid ");
+    del.reset("delete from zf_fkxxb where iid= :iid ");
     del.param("iid") = q.field("iid").asInteger();
     del.execSQL();
     q.reopen();
@@ -197,9 +193,7 @@ void TFormfkcx::searchClick()
     const QString prefix = m_search->text() + '%';
     const QString residence = m_residence->currentText();
     auto &q = dbhouse().qfkcx;
-    q.close();
-    q.clear();
-    q.add("select * from zf_fkxxb where (fkxm like :fkxm or sjhm like :sjhm or dhhm like :dhhm) ");
+    q.reset("select * from zf_fkxxb where (fkxm like :fkxm or sjhm like :sjhm or dhhm like :dhhm) ");
     if (!residence.isEmpty()) {
         // The unary plus keeps the engine on the name and number indexes, not the two-valued flag.
         q.add(" and +sfrz= :sfrz ");

@@ -108,9 +108,7 @@ void TFormfkxx::saveClick()
 void TFormfkxx::insertTenant()
 {
     auto &q = dbhouse().qins;
-    q.close();
-    q.clear();
-    q.add("insert into zf_fkxxb(Fkxm,Mz,Zjlx,Zjhm,Xb,Fkhj,Dhhm,Sjhm,Zy,Zzdw,Bzsm,Djrq,pyzjh,sfrz,picpath )");
+    q.reset("insert into zf_fkxxb(Fkxm,Mz,Zjlx,Zjhm,Xb,Fkhj,Dhhm,Sjhm,Zy,Zzdw,Bzsm,Djrq,pyzjh,sfrz,picpath )");
     q.add(" values(:fkxm,:mz,:zjlx,:zjhm,:xb,:fkhj,:dhhm,:sjhm,:zy,:zzdw,:bzsm,:djrq,:pyzjh,:sfrz,:picpath  )");
     m_boxes->bindTo(q);
     q.param("djrq") = today();

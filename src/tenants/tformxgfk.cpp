@@ -47,9 +47,7 @@ void Tformxgfk::saveClick()
 {
     const int iid = toInteger(m_iid->text());
     auto &q = dbhouse().qins;
-    q.close();
-    q.clear();
-    q.add("update zf_fkxxb set fkxm= :fkxm,mz= :mz,zjlx= :zjlx,zjhm= :zjhm,xb= :xb,fkhj= :fkhj,dhhm= :dhhm,"
+    q.reset("update zf_fkxxb set fkxm= :fkxm,mz= :mz,zjlx= :zjlx,zjhm= :zjhm,xb= :xb,fkhj= :fkhj,dhhm= :dhhm,"
           "sjhm= :sjhm,zy= :zy,zzdw= :zzdw,bzsm= :bzsm,pyzjh= :pyzjh,sfrz= :sfrz ");
     q.add(" where iid= :iid ");
     m_boxes->bindTo(q);
