@@ -3,6 +3,7 @@
 #include "access/operatoraccounts.h"
 #include "access/tdialogfm.h"
 #include "access/tmmlr1_fm.h"
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/keyfilter.h"
 #include "common/loggedinoperator.h"
@@ -37,6 +38,7 @@ QLineEdit *box(const char *name, int maxLength, QWidget *parent)
 
 Tuserfm::Tuserfm(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("Tuserfm");
     setWindowTitle(QStringLiteral("用户管理"));
@@ -117,14 +119,6 @@ QLayout *Tuserfm::buildButtons()
     return row;
 }
 
-void Tuserfm::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void Tuserfm::closeEvent(QCloseEvent *event)
 {

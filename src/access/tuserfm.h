@@ -27,7 +27,6 @@ public slots:
     void DBGrid1CellClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -48,5 +47,4 @@ private:
     ResultGrid *DBGrid1;
     Mode m_mode = Mode::Browse;
     QString m_selectedCode;
-    bool m_shown = false;
 };

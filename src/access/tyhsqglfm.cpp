@@ -1,6 +1,7 @@
 #include "access/tyhsqglfm.h"
 
 #include "access/functiongrants.h"
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/loggedinoperator.h"
 #include "common/namedbutton.h"
@@ -28,6 +29,7 @@ const QColor hintColour(221, 26, 99);
 
 Tyhsqglfm::Tyhsqglfm(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("Tyhsqglfm");
     setWindowTitle(QStringLiteral("用户授权管理"));
@@ -139,14 +141,6 @@ QLayout *Tyhsqglfm::buildButtons()
     return column;
 }
 
-void Tyhsqglfm::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void Tyhsqglfm::closeEvent(QCloseEvent *event)
 {

@@ -30,7 +30,6 @@ public slots:
     void Look2DblClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -59,5 +58,4 @@ private:
     QPushButton *SB1, *SB3, *SB4, *sb2;
     ListKind m_active = ListKind::None;
     QPalette m_hintPalette;
-    bool m_shown = false;
 };

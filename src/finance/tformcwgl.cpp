@@ -1,5 +1,6 @@
 #include "finance/tformcwgl.h"
 
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/clock.h"
 #include "common/datebox.h"
@@ -25,6 +26,7 @@
 
 TFormcwgl::TFormcwgl(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("TFormcwgl");
     setWindowTitle(QStringLiteral("财务收支管理"));
@@ -108,14 +110,6 @@ QLayout *TFormcwgl::buildButtons()
     return row;
 }
 
-void TFormcwgl::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void TFormcwgl::closeEvent(QCloseEvent *event)
 {

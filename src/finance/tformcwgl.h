@@ -26,7 +26,6 @@ public slots:
     void spSkinButton4Click(); // "返回"
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -42,5 +41,4 @@ private:
     DateBox *m_from, *m_to;
     ResultGrid *m_grid;
     QLabel *m_balance;
-    bool m_shown = false;
 };

@@ -1,4 +1,5 @@
 #include "leasing/leaseform.h"
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/clock.h"
 #include "common/datebox.h"
@@ -61,6 +62,7 @@ LeaseUnit unitOf(const QRadioButton *month)
 
 LeaseForm::LeaseForm(LeaseWindow window, const QString &title, QWidget *parent) : QDialog(parent), m_window(window)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setWindowTitle(title);
     setModal(true);
     // Boxes the operator cannot type into look it.
@@ -391,14 +393,6 @@ void LeaseForm::discountChanged()
 
 // ---- Opening ----
 
-void LeaseForm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void LeaseForm::resetCountToOneMonth()
 {

@@ -104,7 +104,6 @@ protected:
     // The boxes of the form as the record a lease step writes.
     LeaseRecord record(const LeaseValues &values) const;
     void setFocusTo(LeaseBox box);
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -134,5 +133,4 @@ private:
     void writeBack(const LeaseFormTexts &f);
     void setIfDifferent(QLineEdit *box, const QString &text);
     QGridLayout *m_grid = nullptr;
-    bool m_shown = false;
 };

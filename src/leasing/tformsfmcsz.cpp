@@ -1,4 +1,5 @@
 #include "leasing/tformsfmcsz.h"
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/keyfilter.h"
 #include "common/prompter.h"
@@ -19,6 +20,7 @@
 
 TFormsfmcsz::TFormsfmcsz(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("Formsfmcsz");
     setWindowTitle(QStringLiteral("收费项目名称设置"));
@@ -78,14 +80,6 @@ bool TFormsfmcsz::isSystemItem(const QString &name)
     return items.contains(name);
 }
 
-void TFormsfmcsz::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void TFormsfmcsz::closeEvent(QCloseEvent *event)
 {

@@ -22,7 +22,6 @@ public slots:
     void gridCellClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -34,5 +33,4 @@ private:
     QLineEdit *m_name;
     QLineEdit *m_price;
     ResultGrid *m_grid;
-    bool m_shown = false;
 };

@@ -1,6 +1,7 @@
 #include "maintenance/tformdysz.h"
 #include "maintenance/printsettings.h"
 
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/enterchain.h"
 #include "common/keyfilter.h"
@@ -17,6 +18,7 @@
 
 TFormdysz::TFormdysz(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("TFormdysz");
     setWindowTitle(QStringLiteral("打印信息设置"));
@@ -57,14 +59,6 @@ TFormdysz::TFormdysz(QWidget *parent) : QWidget(parent)
     layout->addStretch();
 }
 
-void TFormdysz::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void TFormdysz::FormShow()
 {

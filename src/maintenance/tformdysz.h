@@ -16,7 +16,6 @@ public slots:
     void spSkinButton1Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     QLineEdit *m_gsmc;
@@ -24,5 +23,4 @@ private:
     QLineEdit *m_gsdz;
     QLineEdit *m_gsqt;
     QLineEdit *m_zleft;
-    bool m_shown = false;
 };

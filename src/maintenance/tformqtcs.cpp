@@ -1,6 +1,7 @@
 #include "maintenance/tformqtcs.h"
 #include "maintenance/othersettings.h"
 
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/namedbutton.h"
 #include "common/prompter.h"
@@ -22,6 +23,7 @@
 
 TFormqtcs::TFormqtcs(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("TFormqtcs");
     setWindowTitle(QStringLiteral("其它参数设置"));
@@ -87,14 +89,6 @@ QWidget *TFormqtcs::buildSwitches()
     return group;
 }
 
-void TFormqtcs::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void TFormqtcs::closeEvent(QCloseEvent *event)
 {

@@ -22,7 +22,6 @@ public slots:
     void spSkinButton3Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -35,5 +34,4 @@ private:
     ResultGrid *m_grid;
     QCheckBox *m_areaFee;
     QCheckBox *m_readings;
-    bool m_shown = false;
 };

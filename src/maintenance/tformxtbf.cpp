@@ -4,6 +4,7 @@
 #include "maintenance/databasebackup.h"
 #include "maintenance/tqdljfm.h"
 
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/loggedinoperator.h"
 #include "common/namedbutton.h"
@@ -39,6 +40,7 @@ bool pathKeyAccepted(const QString &typed)
 
 TFormxtbf::TFormxtbf(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("TFormxtbf");
     setWindowTitle(QStringLiteral("数据备份与恢复"));
@@ -123,14 +125,6 @@ TFormxtbf::TFormxtbf(QWidget *parent) : QWidget(parent)
     layout->addStretch();
 }
 
-void TFormxtbf::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void TFormxtbf::FormShow()
 {

@@ -26,7 +26,6 @@ public slots:
     void chooseSourceClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -47,5 +46,4 @@ private:
     QPushButton *m_restoreButton;
     QLabel *m_copiesLabel;
     QListWidget *m_copies;
-    bool m_shown = false;
 };

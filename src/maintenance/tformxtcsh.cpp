@@ -3,6 +3,7 @@
 #include "maintenance/databasebackup.h"
 #include "maintenance/initialisation.h"
 
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/clock.h"
 #include "common/namedbutton.h"
@@ -19,6 +20,7 @@
 
 TFormxtcsh::TFormxtcsh(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("TFormxtcsh");
     setWindowTitle(QStringLiteral("系统初始化"));
@@ -79,14 +81,6 @@ QStringList TFormxtcsh::offeredYears()
     return years;
 }
 
-void TFormxtcsh::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void TFormxtcsh::FormShow()
 {

@@ -21,9 +21,7 @@ public slots:
     void spSkinButton3Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     QComboBox *m_year;
-    bool m_shown = false;
 };

@@ -1,4 +1,5 @@
 #include "queries/querywindow.h"
+#include "common/firstshow.h"
 #include "common/namedbutton.h"
 #include "common/resultgrid.h"
 #include "db/statement.h"
@@ -16,6 +17,7 @@ constexpr int PanelWidth = 160;
 QueryWindow::QueryWindow(const QString &objectName, const QString &title, QList<Statement *> results, QWidget *parent)
     : QWidget(parent), m_results(std::move(results))
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(objectName);
     setWindowTitle(title);
@@ -26,14 +28,6 @@ bool QueryWindow::hasRows(const Statement &q)
     return q.isOpen() && !q.isEmpty();
 }
 
-void QueryWindow::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void QueryWindow::closeEvent(QCloseEvent *event)
 {

@@ -27,7 +27,6 @@ public slots:
     virtual void FormShow() {}
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
     QPushButton *addButton(QBoxLayout *row, const QString &caption, const QString &name, std::function<void()> click);
@@ -39,5 +38,4 @@ protected:
 
 private:
     QList<Statement *> m_results;
-    bool m_shown = false;
 };

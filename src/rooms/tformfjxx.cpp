@@ -1,4 +1,5 @@
 #include "rooms/tformfjxx.h"
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "rooms/tformxgfjxx.h"
 #include "rooms/tformxzfjxx.h"
@@ -18,6 +19,7 @@
 
 TFormfjxx::TFormfjxx(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("TFormfjxx");
     setWindowTitle(QStringLiteral("房间信息"));
@@ -76,14 +78,6 @@ TFormfjxx::TFormfjxx(QWidget *parent) : QWidget(parent)
     main->addWidget(m_grid);
 }
 
-void TFormfjxx::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void TFormfjxx::closeEvent(QCloseEvent *event)
 {

@@ -22,11 +22,9 @@ public slots:
     void exportClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QLineEdit *m_search;
     ResultGrid *m_grid;
-    bool m_shown = false;
 };

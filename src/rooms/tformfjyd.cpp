@@ -1,5 +1,6 @@
 #include "rooms/tformfjyd.h"
 #include "rooms/bookingremoval.h"
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "rooms/tformdcfjxx.h"
 
@@ -24,6 +25,7 @@
 
 TFormfjyd::TFormfjyd(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("TFormfjyd");
     setWindowTitle(QStringLiteral("房间预定管理"));
@@ -114,14 +116,6 @@ void TFormfjyd::buildEntry(QGridLayout *form)
     form->setColumnStretch(4, 1);
 }
 
-void TFormfjyd::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void TFormfjyd::closeEvent(QCloseEvent *event)
 {

@@ -26,7 +26,6 @@ public slots:
     void exportClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -45,5 +44,4 @@ private:
     QLineEdit *Edit7; // 联系电话
     QLineEdit *Edit8; // 备注
     ResultGrid *m_grid;
-    bool m_shown = false;
 };

@@ -1,5 +1,6 @@
 #include "rooms/tformftgl.h"
 #include "rooms/bookingremoval.h"
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "rooms/lettingcancellation.h"
 #include "rooms/renewalreadings.h"
@@ -59,6 +60,7 @@ private:
 
 TFormftgl::TFormftgl(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("TFormftgl");
     setWindowTitle(QStringLiteral("房间出租续租退租管理"));
@@ -154,14 +156,6 @@ void TFormftgl::loadPictures()
     }
 }
 
-void TFormftgl::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void TFormftgl::closeEvent(QCloseEvent *event)
 {

@@ -48,7 +48,6 @@ public slots:
     void cancelLeaseClick(); // "出租取消"
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -108,5 +107,4 @@ private:
     QPoint m_scroll;
     bool m_programSelects = false; // selections the board makes itself show no notice
     int m_rowAtPress = -1;
-    bool m_shown = false;
 };

@@ -1,4 +1,5 @@
 #include "tenants/tformfkcx.h"
+#include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/gridexport.h"
 #include "common/prompter.h"
@@ -24,6 +25,7 @@ const char *const allHint = "(不输入条件查询所有记录)";
 
 TFormfkcx::TFormfkcx(QWidget *parent) : QWidget(parent)
 {
+    runOnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("Formfkcx");
     setWindowTitle(QStringLiteral("房客信息"));
@@ -104,14 +106,6 @@ TFormfkcx::TFormfkcx(QWidget *parent) : QWidget(parent)
     layout->addWidget(status);
 }
 
-void TFormfkcx::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 void TFormfkcx::closeEvent(QCloseEvent *event)
 {

@@ -24,7 +24,6 @@ public slots:
     void gridCellClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -36,5 +35,4 @@ private:
     QLabel *m_photo;
     ResultGrid *m_grid;
     QLabel *m_count;
-    bool m_shown = false;
 };
