@@ -1,4 +1,5 @@
 #include "common/datebox.h"
+#include "common/focusbutton.h"
 #include "common/tbrdateform.h"
 #include "common/values.h"
 
@@ -17,15 +18,13 @@ DateBox::DateBox(const QString &editName, QWidget *parent) : QWidget(parent)
     m_button->setObjectName(editName + "Button");
     m_button->setText(">>>");
     m_button->setFocusPolicy(Qt::StrongFocus);
-    m_button->setVisible(false);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(m_edit, 1);
     layout->addWidget(m_button);
     setFocusProxy(m_edit);
-    m_edit->installEventFilter(this);
-    m_button->installEventFilter(this);
+    showWhileFocused(m_button, m_edit);
     connect(m_button, &QToolButton::clicked, this, &DateBox::pick);
 }
 
@@ -50,19 +49,4 @@ void DateBox::pick()
     emit datePicked();
 }
 
-bool DateBox::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        updateButton();
-    return QWidget::eventFilter(watched, event);
-}
 
-void DateBox::updateButton()
-{
-    // Decided after the focus change has settled, so moving from the box to its own button
-    // keeps the button.
-    QMetaObject::invokeMethod(this, [this] {
-        QWidget *f = QApplication::focusWidget();
-        m_button->setVisible(f == m_edit || f == m_button);
-    }, Qt::QueuedConnection);
-}

@@ -29,11 +29,7 @@ public slots:
     // Opens the picker; on OK writes the date and moves the focus on.
     void pick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void updateButton();
     QLineEdit *m_edit;
     QToolButton *m_button;
     QWidget *m_next = nullptr;

@@ -1,6 +1,7 @@
 #include "leasing/tformczxzgl.h"
 #include "common/clock.h"
 #include "common/datebox.h"
+#include "common/focusbutton.h"
 #include "common/keyfilter.h"
 #include "common/namedbutton.h"
 #include "common/processflags.h"
@@ -46,8 +47,7 @@ void TFormczxzgl::buildExtras()
     row->addWidget(Edit3, 1);
     row->addWidget(m_pick);
     grid()->addWidget(tenant, 2, 1);
-    Edit3->installEventFilter(this);
-    m_pick->installEventFilter(this);
+    showWhileFocused(m_pick, Edit3);
     connect(m_pick, &QPushButton::clicked, this, &TFormczxzgl::pickTenant);
     // Tab from the name box reaches the button it shows.
     QWidget::setTabOrder(Edit3, m_pick);
@@ -141,18 +141,8 @@ void TFormczxzgl::back()
     LeaseForm::back();
 }
 
-void TFormczxzgl::updatePickButton()
-{
-    QMetaObject::invokeMethod(this, [this] {
-        QWidget *f = QApplication::focusWidget();
-        m_pick->setVisible(f == Edit3 || f == m_pick);
-    }, Qt::QueuedConnection);
-}
-
 bool TFormczxzgl::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == Edit3 || watched == m_pick) && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        updatePickButton();
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

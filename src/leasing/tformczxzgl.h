@@ -36,7 +36,6 @@ protected:
 private:
     void buildExtras();
     void chainEnterKeys();
-    void updatePickButton();
     QPushButton *m_pick;
     QLineEdit *Edit17;
     QLabel *Label17;
