@@ -1,24 +1,21 @@
 #include "rooms/tformftgl.h"
+#include "rooms/boardleasewindows.h"
 #include "rooms/bookingremoval.h"
 #include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "rooms/lettingcancellation.h"
-#include "rooms/renewalreadings.h"
 #include "rooms/roomnotice.h"
 #include "rooms/roomnoticetext.h"
+#include "rooms/roomthumbnails.h"
 
 #include "common/clock.h"
 #include "common/namedbutton.h"
-#include "common/processflags.h"
 #include "common/programfolder.h"
 #include "common/prompter.h"
 #include "common/storedwords.h"
 #include "db/dberror.h"
 #include "db/tdbhouse.h"
-#include "leasing/tformczxzgl.h"
 #include "leasing/tformfjsf.h"
-#include "leasing/tformtzgl.h"
-#include "leasing/tformxzgl.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -37,7 +34,6 @@
 
 namespace {
 constexpr int refreshIntervalMs = 8000;
-constexpr int thumbnailSize = 70;
 
 } // namespace
 
@@ -73,7 +69,6 @@ TFormftgl::TFormftgl(QWidget *parent) : QWidget(parent)
     new QVBoxLayout(this);
     buildToolbar();
     buildList();
-    loadPictures();
 }
 
 TFormftgl::~TFormftgl() = default;
@@ -126,36 +121,11 @@ void TFormftgl::buildToolbar()
 
 void TFormftgl::buildList()
 {
-    m_thumbnails = new QListWidget(this);
-    m_thumbnails->setObjectName("thumbnails");
-    m_thumbnails->setAccessibleName(QStringLiteral("房间"));
-    m_thumbnails->setViewMode(QListView::IconMode);
-    m_thumbnails->setIconSize(QSize(thumbnailSize, thumbnailSize));
-    m_thumbnails->setGridSize(QSize(thumbnailSize + 30, thumbnailSize + 34));
-    m_thumbnails->setMovement(QListView::Static);
-    m_thumbnails->setResizeMode(QListView::Adjust);
-    m_thumbnails->setUniformItemSizes(true);
-    m_thumbnails->setWordWrap(true);
-    m_thumbnails->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_thumbnails->viewport()->installEventFilter(this);
-    connect(m_thumbnails, &QListWidget::itemSelectionChanged, this, &TFormftgl::selectionChanged);
-    connect(m_thumbnails, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { itemClicked(m_thumbnails->row(item)); });
+    m_thumbnails = new RoomThumbnails(this);
+    connect(m_thumbnails, &RoomThumbnails::roomChosen, this, &TFormftgl::showNotice);
     connect(m_thumbnails, &QListWidget::itemDoubleClicked, this, [this] { chargeSelected(true); });
     static_cast<QVBoxLayout *>(layout())->addWidget(m_thumbnails, 1);
 }
-
-// The three pictures are read once; every rebuild shares them.
-void TFormftgl::loadPictures()
-{
-    for (RoomPicture p : {RoomPicture::Idle, RoomPicture::Let, RoomPicture::Booked}) {
-        QPixmap picture(programFolder() + pictureFile(p));
-        if (!picture.isNull())
-            picture = picture.scaled(thumbnailSize, thumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        m_pictures[size_t(p)] = QIcon(picture);
-    }
-}
-
 
 void TFormftgl::closeEvent(QCloseEvent *event)
 {
@@ -170,7 +140,7 @@ void TFormftgl::closeEvent(QCloseEvent *event)
 
 void TFormftgl::FormShow()
 {
-    m_position = -1;
+    m_thumbnails->forgetPosition();
     fillUsageFilter();
     fillRoomNumbers();
     usageFilter->setCurrentIndex(0);
@@ -222,48 +192,10 @@ void TFormftgl::rebuild(bool restoreScroll)
             q.param(QStringLiteral("fjyt")) = usageFilter->currentText();
         }
         q.open();
-        fillThumbnails(q, q.recordCount(), restoreScroll);
+        m_thumbnails->fill(q, q.recordCount(), restoreScroll);
     } catch (const DbError &) {
         // A refresh that fails leaves the board as it was; the next one tries again.
     }
-}
-
-void TFormftgl::fillThumbnails(const Statement &q, int maxRows, bool restoreScroll)
-{
-    const RowSet &rows = q.rows();
-    const int fjbh = rows.columnIndex(QStringLiteral("fjbh")), fjyt = rows.columnIndex(QStringLiteral("fjyt")),
-              fjzt = rows.columnIndex(QStringLiteral("fjzt")), fjydzt = rows.columnIndex(QStringLiteral("fjydzt"));
-    if (maxRows > 0 && (fjbh < 0 || fjyt < 0 || fjzt < 0 || fjydzt < 0))
-        throw DbError(QStringLiteral("zf_fjb: 字段不全"));
-
-    // Painting waits until the list, its selection and its scroll position are all back, so the
-    // person sees one finished picture instead of an empty list filling up.
-    m_thumbnails->setUpdatesEnabled(false);
-    m_programSelects = true;
-    m_thumbnails->clear();
-    for (int r = 0; r < maxRows; ++r) {
-        const RoomPicture picture =
-            roomPicture(rows.field(r, fjzt).asString(), rows.field(r, fjydzt).asString());
-        auto *item = new QListWidgetItem(m_pictures[size_t(picture)],
-                                         thumbnailCaption(rows.field(r, fjbh).asString(), rows.field(r, fjyt).asString()));
-        item->setData(Qt::UserRole, int(picture));
-        m_thumbnails->addItem(item);
-    }
-    selectRemembered();
-    if (restoreScroll) {
-        m_thumbnails->doItemsLayout();
-        m_thumbnails->horizontalScrollBar()->setValue(m_scroll.x());
-        m_thumbnails->verticalScrollBar()->setValue(m_scroll.y());
-    }
-    m_programSelects = false;
-    m_thumbnails->setUpdatesEnabled(true);
-}
-
-// The position, not the room: after the list changed another room may stand there.
-void TFormftgl::selectRemembered()
-{
-    if (m_position >= 0 && m_position < m_thumbnails->count())
-        m_thumbnails->setCurrentRow(m_position);
 }
 
 void TFormftgl::Timer1Timer()
@@ -307,44 +239,10 @@ void TFormftgl::quickSearchClick()
         q.param(QStringLiteral("fjbh")) = fjbh;
         q.open();
         // A number that is not in the register leaves the board empty.
-        fillThumbnails(q, std::min(1, q.recordCount()), false);
+        m_thumbnails->fill(q, std::min(1, q.recordCount()), false);
     } catch (const DbError &) {
         // The board stays as it was, as after a failed refresh.
     }
-}
-
-// ---- Selecting a room ----
-
-void TFormftgl::selectionChanged()
-{
-    if (m_programSelects)
-        return;
-    const QList<QListWidgetItem *> selected = m_thumbnails->selectedItems();
-    if (!selected.isEmpty())
-        userSelected(m_thumbnails->row(selected.first()));
-}
-
-// A click on the room that is already selected shows its details again.
-void TFormftgl::itemClicked(int row)
-{
-    if (row >= 0 && row == m_rowAtPress)
-        userSelected(row);
-}
-
-bool TFormftgl::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_thumbnails->viewport() && event->type() == QEvent::MouseButtonPress)
-        m_rowAtPress = hasSelection() ? m_thumbnails->currentRow() : -1;
-    return QWidget::eventFilter(watched, event);
-}
-
-void TFormftgl::userSelected(int row)
-{
-    if (m_thumbnails->count() == 0 || row < 0)
-        return;
-    m_position = row;
-    m_scroll = QPoint(m_thumbnails->horizontalScrollBar()->value(), m_thumbnails->verticalScrollBar()->value());
-    showNotice(roomNumberOfCaption(m_thumbnails->item(row)->text()));
 }
 
 void TFormftgl::showNotice(const QString &fjbh)
@@ -378,13 +276,12 @@ void TFormftgl::closeNotice()
 
 bool TFormftgl::hasSelection() const
 {
-    const QListWidgetItem *item = m_thumbnails->currentItem();
-    return item && item->isSelected();
+    return m_thumbnails->hasSelection();
 }
 
 QString TFormftgl::selectedCaption() const
 {
-    return hasSelection() ? m_thumbnails->currentItem()->text() : QString();
+    return m_thumbnails->selectedCaption();
 }
 
 // ---- Reading the room ----
@@ -395,35 +292,6 @@ TFormftgl::Room TFormftgl::readRoom(const QString &fjbh) const
     // The board's own number, also for a room removed from the register meanwhile.
     room.fjbh = fjbh;
     return room;
-}
-
-TFormftgl::Booking TFormftgl::readBooking(const QString &fjbh) const
-{
-    auto &q = dbhouse().qls;
-    q.reset(QStringLiteral("select * from zf_ydb where fjbh= :fjbh   "));
-    q.param(QStringLiteral("fjbh")) = fjbh;
-    q.open();
-    Booking b;
-    b.yj = q.field(QStringLiteral("yj")).asFloat();
-    b.ksrq = q.field(QStringLiteral("ksrq")).asDate();
-    b.jsrq = q.field(QStringLiteral("jsrq")).asDate();
-    b.tell = q.field(QStringLiteral("tell")).asString();
-    b.bz = q.field(QStringLiteral("bz")).asString();
-    q.close();
-    return b;
-}
-
-// Pending check-out lines: the room is being checked out and is settled in the charging window.
-bool TFormftgl::inCheckOut(const QString &fjbh) const
-{
-    auto &q = dbhouse().qcx;
-    q.reset(QStringLiteral("select count(*) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh and tzbz= :tzbz "));
-    q.param(QStringLiteral("fjbh")) = fjbh;
-    q.param(QStringLiteral("tzbz")) = QStringLiteral("1");
-    q.open();
-    const bool pending = q.field(QStringLiteral("expr1001")).asInteger() != 0;
-    q.close();
-    return pending;
 }
 
 // ---- Charging ----
@@ -452,64 +320,57 @@ void TFormftgl::chargeRoom(const QString &fjbh, bool fromDoubleClick)
     TFormfjsf::chargeRoom(fjbh, this);
 }
 
-// ---- Renting out ----
+// ---- The lease actions ----
+
+std::optional<QString> TFormftgl::selectedRoom(const QString &noSelection) const
+{
+    if (!hasSelection()) {
+        prompter().notice(noSelection);
+        return std::nullopt;
+    }
+    return roomNumberOfCaption(selectedCaption());
+}
+
+// A room in the middle of a check-out is settled before anything else is done with it.
+bool TFormftgl::settleCheckOutFirst(const QString &fjbh)
+{
+    if (!roomInCheckOut(fjbh))
+        return false;
+    prompter().notice(QStringLiteral("此房间已进入退租状态，需先进行退租结算处理"));
+    chargeRoom(fjbh, false);
+    return true;
+}
 
 void TFormftgl::rentClick()
 {
-    if (!hasSelection()) {
-        prompter().notice(QStringLiteral("请您先选择一个房间！"));
+    const std::optional<QString> fjbh = selectedRoom(QStringLiteral("请您先选择一个房间！"));
+    if (!fjbh)
         return;
-    }
     closeNotice();
     RebuildAtEnd atEnd(*this);
-    const QString fjbh = roomNumberOfCaption(selectedCaption());
-    if (inCheckOut(fjbh)) {
-        prompter().notice(QStringLiteral("此房间已进入退租状态，需先进行退租结算处理"));
-        chargeRoom(fjbh, false);
+    if (settleCheckOutFirst(*fjbh))
         return;
-    }
     Timer1->stop();
-    const Room room = readRoom(fjbh);
+    const Room room = readRoom(*fjbh);
     if (room.fjzt != StoredWords::Vacant) {
         prompter().notice(QStringLiteral("此房间已租,请进行续租操作！"));
         return;
     }
     if (room.fjydzt == StoredWords::Vacant)
-        rentOut(room);
+        BoardLeaseWindows::rentOut(this, room);
     else
         rentOutBooked(room);
-}
-
-bool TFormftgl::rentOut(const Room &room, const Booking *booking)
-{
-    TFormczxzgl window(this);
-    showRoomTerms(window, room);
-    if (booking) {
-        window.showBookingDeposit(booking->yj);
-        window.setStartDate(booking->ksrq);
-        window.setEndDate(booking->jsrq);
-    }
-    processFlags().roomLet = false;
-    window.exec();
-    return processFlags().roomLet;
-}
-
-void TFormftgl::showRoomTerms(LeaseForm &window, const Room &room)
-{
-    window.setRoom(room.fjbh, room.fjmc, room.fjlx);
-    window.setLetByMonth(room.letByMonth());
-    window.setPrice(room.price());
 }
 
 // A booked room is let to the guest who booked it: once the lease is saved the booking is done.
 void TFormftgl::rentOutBooked(const Room &room)
 {
-    const Booking booking = readBooking(room.fjbh);
+    const RoomBooking booking = RoomBooking::read(room.fjbh);
     if (!prompter().ask(QStringLiteral("此房间被预订了，请您确定是否是预订的客人来租房,预定客人信息电话：") + booking.tell +
                         QStringLiteral("  ") + booking.bz,
                         QStringLiteral("询问")))
         return;
-    if (rentOut(room, &booking))
+    if (BoardLeaseWindows::rentOut(this, room, &booking))
         BookingRemoval(room.fjbh).remove();
 }
 
@@ -517,98 +378,65 @@ void TFormftgl::rentOutBooked(const Room &room)
 
 void TFormftgl::renewClick()
 {
-    if (!hasSelection()) {
-        prompter().notice(QStringLiteral("请您先选择一个房间！"));
+    const std::optional<QString> fjbh = selectedRoom(QStringLiteral("请您先选择一个房间！"));
+    if (!fjbh || settleCheckOutFirst(*fjbh))
         return;
-    }
-    const QString fjbh = roomNumberOfCaption(selectedCaption());
-    if (inCheckOut(fjbh)) {
-        prompter().notice(QStringLiteral("此房间已进入退租状态，需先进行退租结算处理"));
-        chargeRoom(fjbh, false);
-        return;
-    }
     closeNotice();
     Timer1->stop();
     RebuildAtEnd atEnd(*this);
-    const Room room = readRoom(fjbh);
+    const Room room = readRoom(*fjbh);
     if (room.fjzt == StoredWords::Vacant) {
         prompter().notice(QStringLiteral("此房间还没有出租，不能续租！"));
         return;
     }
-    renew(room);
-}
-
-void TFormftgl::renew(const Room &room)
-{
-    TFormxzgl window(this);
-    showRoomTerms(window, room);
-    window.setTenant(room.fkxm, room.fkiid);
-    window.setOccupants(room.rs);
-    window.findChild<QLineEdit *>(QStringLiteral("Edit8"))->setText(lastSettledReading(room.fjbh, Meter::Electricity));
-    window.findChild<QLineEdit *>(QStringLiteral("Edit9"))->setText(lastSettledReading(room.fjbh, Meter::Water));
-    // The new period starts the day after the current one ends.
-    window.setStartDate(room.dqrq.addDays(1));
-    window.exec();
+    BoardLeaseWindows::renew(this, room);
 }
 
 void TFormftgl::checkOutClick()
 {
-    if (!hasSelection()) {
-        prompter().notice(QStringLiteral("请您先选择一个房间！"));
+    const std::optional<QString> fjbh = selectedRoom(QStringLiteral("请您先选择一个房间！"));
+    if (!fjbh)
         return;
-    }
-    const QString fjbh = roomNumberOfCaption(selectedCaption());
     closeNotice();
     // The check-out lines are written already; they are settled in the charging window.
-    if (inCheckOut(fjbh)) {
-        chargeRoom(fjbh, false);
+    if (roomInCheckOut(*fjbh)) {
+        chargeRoom(*fjbh, false);
         rebuild();
         return;
     }
     RebuildAtEnd atEnd(*this);
     Timer1->stop();
-    const Room room = readRoom(fjbh);
+    const Room room = readRoom(*fjbh);
     if (room.fjzt != StoredWords::Let) {
         prompter().notice(QStringLiteral("此房间不是已租状态，不能退租！"));
         return;
     }
-    checkOut(room);
-}
-
-void TFormftgl::checkOut(const Room &room)
-{
-    TFormtzgl window(this);
-    showRoomTerms(window, room);
-    window.setTenant(room.fkxm, room.fkiid);
-    window.setOccupants(room.rs);
-    window.setStartDate(room.ksrq);
-    window.setEndDate(room.dqrq);
-    window.setCount(room.yfsl);
-    window.setLeaseDays(room.zqts);
-    window.setNote(QString());
-    window.exec();
+    BoardLeaseWindows::checkOut(this, room);
 }
 
 // ---- Cancelling a letting ----
 
 void TFormftgl::cancelLeaseClick()
 {
-    if (!hasSelection()) {
-        prompter().notice(QStringLiteral("请您先选择一个房间编号！"));
+    const std::optional<QString> fjbh = selectedRoom(QStringLiteral("请您先选择一个房间编号！"));
+    if (!fjbh)
         return;
-    }
     const QString caption = selectedCaption().trimmed();
-    const QString fjbh = roomNumberOfCaption(caption);
     RebuildAtEnd atEnd(*this);
     Timer1->stop();
     if (!prompter().ask(QStringLiteral("您确定要取消房间号为：") + caption + QStringLiteral("的出租吗"),
                         QStringLiteral("询问")))
         return;
-    const Room room = readRoom(fjbh);
+    const Room room = readRoom(*fjbh);
     if (room.fjzt == StoredWords::Vacant) {
         prompter().notice(QStringLiteral("此房间号是空闲状态，不用取消！"));
         return;
     }
     // The letting is undone as if it had not happened; receipts already printed stay.
     LettingCancellation(room.fjbh, room.fkiid).cancel();
+}
+
+int TFormftgl::selectedPosition() const
+{
+    return m_thumbnails->selectedPosition();
 }
