@@ -43,12 +43,17 @@ RoomRecord RoomRecord::fromCurrent(const Statement &q)
 
 RoomRecord RoomRecord::read(const QString &fjbh, Statement &q)
 {
+    open(fjbh, q);
+    RoomRecord r = fromCurrent(q);
+    q.close();
+    return r;
+}
+
+void RoomRecord::open(const QString &fjbh, Statement &q)
+{
     q.close();
     q.clear();
     q.add(QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
     q.param(QStringLiteral("fjbh")) = fjbh;
     q.open();
-    RoomRecord r = fromCurrent(q);
-    q.close();
-    return r;
 }

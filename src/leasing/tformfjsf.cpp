@@ -9,6 +9,7 @@
 #include "common/processflags.h"
 #include "common/prompter.h"
 #include "common/resultgrid.h"
+#include "common/roomrecord.h"
 #include "common/serialnumber.h"
 #include "common/storedwords.h"
 #include "common/tglobal.h"
@@ -489,19 +490,14 @@ void TFormfjsf::chargeLease(const QString &fjbh, const QString &fjmc, const QStr
 
 void TFormfjsf::prepareForRoom(const QString &fjbh)
 {
-    auto &q = dbhouse().qmj;
-    begin(q, QStringLiteral("select * from zf_fjb where fjbh= :fjbh"));
-    q.param(QStringLiteral("fjbh")) = fjbh;
-    q.open();
-    const QString fjmc = q.field(QStringLiteral("fjmc")).asString();
-    const QString fjlx = q.field(QStringLiteral("fjlx")).asString();
-    const int fkiid = int(q.field(QStringLiteral("fkiid")).asInteger());
-    q.close();
-    prepare(fjbh, fjmc, fjlx, fkiid);
+    const RoomRecord room = RoomRecord::read(fjbh, dbhouse().qmj);
+    prepare(fjbh, room.fjmc, room.fjlx, room.fkiid);
 }
 
 void TFormfjsf::prepare(const QString &fjbh, const QString &fjmc, const QString &fjlx, int fkiid)
 {
+    m_room = ChargeRoom{fjbh, fjmc, fjlx, fkiid};
+    // The hidden boxes show the room for whoever looks; the window itself reads m_room.
     editfjbh->setText(fjbh);
     editfjmc->setText(fjmc);
     editfjlx->setText(fjlx);
@@ -599,7 +595,7 @@ void TFormfjsf::itemChanged(const QString &item)
 void TFormfjsf::carryOverReading(const QString &item)
 {
     const Meter meter = item == Power ? Meter::Electricity : Meter::Water;
-    const PreviousMeterReading previous = previousMeterReading(editfjbh->text(), meter, toInteger(meterYearBox->text()));
+    const PreviousMeterReading previous = previousMeterReading(m_room.fjbh, meter, toInteger(meterYearBox->text()));
     previousBox->setText(previous.reading);
     if (previous.unitPrice)
         meterPriceBox->setText(*previous.unitPrice);
@@ -612,7 +608,7 @@ void TFormfjsf::fillAreaQuantity(double itemPrice)
     try {
         auto &q = dbhouse().qmj;
         begin(q, QStringLiteral("select fjmj from zf_fjb where fjbh= :fjbh "));
-        q.param(QStringLiteral("fjbh")) = editfjbh->text();
+        q.param(QStringLiteral("fjbh")) = m_room.fjbh;
         q.open();
         const double area = q.field(QStringLiteral("fjmj")).asFloat();
         q.close();
@@ -671,7 +667,7 @@ void TFormfjsf::saveClick()
     q.open();
     const QString sflx = q.field(QStringLiteral("sflx")).asString();
     begin(q, QStringLiteral("select fkxm from zf_fjb where fkiid= :fkiid "));
-    q.param(QStringLiteral("fkiid")) = toInteger(editfkiid->text());
+    q.param(QStringLiteral("fkiid")) = m_room.fkiid;
     q.open();
     const QString fkxm = q.field(QStringLiteral("fkxm")).asString();
     q.close();
@@ -690,13 +686,13 @@ void TFormfjsf::saveClick()
 PendingLine TFormfjsf::lineOfRoom(const QString &item, const QString &sflx, const QString &fkxm) const
 {
     PendingLine line;
-    line.zdlsh = nextSerialSF(editfjbh->text());
-    line.fjbh = editfjbh->text();
-    line.fjmc = editfjmc->text();
-    line.fjlx = editfjlx->text();
+    line.zdlsh = nextSerialSF(m_room.fjbh);
+    line.fjbh = m_room.fjbh;
+    line.fjmc = m_room.fjmc;
+    line.fjlx = m_room.fjlx;
     line.sflx = sflx;
     line.fymc = item;
-    line.fkiid = toInteger(editfkiid->text());
+    line.fkiid = m_room.fkiid;
     line.fkxm = fkxm;
     return line;
 }
@@ -779,14 +775,14 @@ bool TFormfjsf::saveOrdinaryLine(const QString &item, const QString &sflx, const
 
 void TFormfjsf::openPendingLines()
 {
-    ::openPendingLines(dbhouse().qsfmxlsb, editfjbh->text());
+    ::openPendingLines(dbhouse().qsfmxlsb, m_room.fjbh);
 }
 
 void TFormfjsf::refreshPendingTotal()
 {
     auto &q = dbhouse().qsum;
     begin(q, QStringLiteral("select sum(ssje) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh"));
-    q.param(QStringLiteral("fjbh")) = editfjbh->text();
+    q.param(QStringLiteral("fjbh")) = m_room.fjbh;
     q.open();
     sb1Total->setText(formatNumber(q.field(QStringLiteral("expr1001")).asFloat()));
     q.close();
@@ -811,7 +807,7 @@ void TFormfjsf::deleteClick()
 
 void TFormfjsf::settleClick()
 {
-    const QString fjbh = editfjbh->text();
+    const QString fjbh = m_room.fjbh;
     const std::optional<SettlementStart> start = Settlement(fjbh).start();
     openPendingLines();
     // A receipt needs at least one line: without one it would be a receipt of nothing.
@@ -865,7 +861,7 @@ void TFormfjsf::openPendingMeterLines(int blanks)
     auto &q = dbhouse().qsdcx;
     begin(q, QStringLiteral("select * from zf_fjsfmxlsb where fjbh= :fjbh and sflx= :sflx") + QString(blanks, ' ')
                  + QStringLiteral("order by iid "));
-    q.param(QStringLiteral("fjbh")) = editfjbh->text();
+    q.param(QStringLiteral("fjbh")) = m_room.fjbh;
     q.param(QStringLiteral("sflx")) = pendingPower->isChecked() ? Power : Water;
     q.open();
 }
@@ -905,8 +901,8 @@ void TFormfjsf::openSettled(Statement &q, bool inDateRange, const QString &inRan
     } else {
         begin(q, allSql);
     }
-    q.param(QStringLiteral("fjbh")) = editfjbh->text();
-    q.param(QStringLiteral("fkiid")) = toInteger(editfkiid->text());
+    q.param(QStringLiteral("fjbh")) = m_room.fjbh;
+    q.param(QStringLiteral("fkiid")) = m_room.fkiid;
     q.open();
 }
 
@@ -972,38 +968,37 @@ void TFormfjsf::settledMeterQueryClick()
         q.add(QStringLiteral(" and yf= :yf "));
     q.add(QStringLiteral(" and fkiid= :fkiid "));
     q.add(QStringLiteral(" order by  yf "));
-    q.param(QStringLiteral("fjbh")) = editfjbh->text();
+    q.param(QStringLiteral("fjbh")) = m_room.fjbh;
     q.param(QStringLiteral("sflx")) = settledPower->isChecked() ? Power : Water;
     if (year)
         q.param(QStringLiteral("nf")) = toInteger(settledYearBox->text());
     if (month)
         q.param(QStringLiteral("yf")) = toInteger(settledMonthBox->text());
-    q.param(QStringLiteral("fkiid")) = toInteger(editfkiid->text());
+    q.param(QStringLiteral("fkiid")) = m_room.fkiid;
     q.open();
 }
 
 void TFormfjsf::showOccupancy()
 {
     auto &q = dbhouse().qmj;
-    begin(q, QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
-    q.param(QStringLiteral("fjbh")) = editfjbh->text();
-    q.open();
-    auto text = [&](const char *c) { return q.field(QString::fromLatin1(c)).asString(); };
-    const bool monthly = text("czlx") == StoredWords::Yes;
-    occRoom->setText(text("fjbh"));
-    occName->setText(text("fjmc"));
-    occMonthly->setChecked(monthly);
-    occPrice->setText(monthly ? text("yzjg") : text("rzjg"));
-    occTenant->setText(text("fkxm"));
-    occPeople->setText(text("rs"));
-    occStart->setText(dateText(q.field(QStringLiteral("ksrq")).asDate()));
-    occEnd->setText(dateText(q.field(QStringLiteral("dqrq")).asDate()));
-    occDays->setText(text("zqts"));
-    occPower->setText(text("dbds"));
-    occWater->setText(text("sbds"));
-    occNote->setText(text("bzsm"));
+    RoomRecord::open(m_room.fjbh, q);
+    const RoomRecord room = RoomRecord::fromCurrent(q);
+    // The numbers show as stored: those a lease never wrote stay empty rather than 0.
+    auto stored = [&q](const char *c) { return q.field(QString::fromLatin1(c)).asString(); };
+    occRoom->setText(room.fjbh);
+    occName->setText(room.fjmc);
+    occMonthly->setChecked(room.letByMonth());
+    occPrice->setText(stored(room.letByMonth() ? "yzjg" : "rzjg"));
+    occTenant->setText(room.fkxm);
+    occPeople->setText(stored("rs"));
+    occStart->setText(dateText(room.ksrq));
+    occEnd->setText(dateText(room.dqrq));
+    occDays->setText(stored("zqts"));
+    occPower->setText(stored("dbds"));
+    occWater->setText(stored("sbds"));
+    occNote->setText(room.bzsm);
     begin(q, QStringLiteral("select * from zf_ydb where fjbh= :fjbh   "));
-    q.param(QStringLiteral("fjbh")) = editfjbh->text();
+    q.param(QStringLiteral("fjbh")) = m_room.fjbh;
     q.open();
     occDeposit->setText(q.field(QStringLiteral("yj")).asString());
     q.close();

@@ -1,5 +1,6 @@
 // The room-charging window: enters the pending charges of a let room and settles them into a receipt.
 #pragma once
+#include "leasing/chargeroom.h"
 #include "leasing/pendingline.h"
 
 #include <QDialog>
@@ -85,6 +86,7 @@ private:
     void openSettled(Statement &q, bool inDateRange, const QString &inRangeSql, const QString &allSql);
     void showOccupancy();
 
+    ChargeRoom m_room;
     QLineEdit *editfjbh, *editfjmc, *editfjlx, *editfkiid;
     QComboBox *itemBox;
     QWidget *ordinaryPanel, *meterPanel;
