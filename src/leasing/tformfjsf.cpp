@@ -17,6 +17,7 @@
 #include "db/dberror.h"
 #include "db/tdbhouse.h"
 #include "leasing/chargearithmetic.h"
+#include "leasing/chargeentry.h"
 #include "leasing/metercarryover.h"
 #include "leasing/settlement.h"
 #include "leasing/tformjsgl.h"
@@ -661,20 +662,10 @@ void TFormfjsf::saveClick()
         prompter().notice(QStringLiteral("项目名称不能为空！"));
         return;
     }
-    auto &q = dbhouse().qcx;
-    begin(q, QStringLiteral("select * from zf_sfxmb where sfmc= :sfmc "));
-    q.param(QStringLiteral("sfmc")) = item;
-    q.open();
-    const QString sflx = q.field(QStringLiteral("sflx")).asString();
-    begin(q, QStringLiteral("select fkxm from zf_fjb where fkiid= :fkiid "));
-    q.param(QStringLiteral("fkiid")) = m_room.fkiid;
-    q.open();
-    const QString fkxm = q.field(QStringLiteral("fkxm")).asString();
-    q.close();
-
-    const bool saved = meterShown() ? saveMeterLine(item, sflx, fkxm) : saveOrdinaryLine(item, sflx, fkxm);
-    if (!saved)
+    const std::optional<TypedChargeLine> typed = meterShown() ? typedMeterLine(item) : typedOrdinaryLine(item);
+    if (!typed)
         return;
+    ChargeEntry(m_room).add(*typed);
     openPendingLines();
     // The manual numbers, year and month stay for the next line of the same receipt.
     for (QLineEdit *box : {priceBox, quantityBox, amountBox, previousBox, currentBox, usageBox, meterPriceBox, meterAmountBox})
@@ -682,22 +673,8 @@ void TFormfjsf::saveClick()
     refreshPendingTotal();
 }
 
-// The columns every line of the window carries: number, room, item, operator, date and tenant.
-PendingLine TFormfjsf::lineOfRoom(const QString &item, const QString &sflx, const QString &fkxm) const
-{
-    PendingLine line;
-    line.zdlsh = nextSerialSF(m_room.fjbh);
-    line.fjbh = m_room.fjbh;
-    line.fjmc = m_room.fjmc;
-    line.fjlx = m_room.fjlx;
-    line.sflx = sflx;
-    line.fymc = item;
-    line.fkiid = m_room.fkiid;
-    line.fkxm = fkxm;
-    return line;
-}
-
-bool TFormfjsf::saveMeterLine(const QString &item, const QString &sflx, const QString &fkxm)
+// The meter panel's texts, or nothing (and the box to fill focused) when one is empty.
+std::optional<TypedChargeLine> TFormfjsf::typedMeterLine(const QString &item)
 {
     const std::pair<QLineEdit *, const char *> required[] = {
         {previousBox, "上月度数不能为空！"}, {meterYearBox, "年份不能为空！"},   {meterMonthBox, "月份不能为空！"},
@@ -707,34 +684,26 @@ bool TFormfjsf::saveMeterLine(const QString &item, const QString &sflx, const QS
         if (box->text().isEmpty()) {
             prompter().notice(QString::fromUtf8(message));
             box->setFocus();
-            return false;
+            return std::nullopt;
         }
     }
-    // Every text is converted before the insert runs, so a bad one writes nothing.
-    const double previous = toFloat(previousBox->text());
-    const double current = toFloat(currentBox->text());
-    const double usage = toFloat(usageBox->text());
-    const double price = toFloat(meterPriceBox->text());
-    const double amount = toFloat(meterAmountBox->text());
-    const int year = toInteger(meterYearBox->text());
-    const int month = toInteger(meterMonthBox->text());
-    const bool power = item == Power;
-
-    PendingLine line = lineOfRoom(item, sflx, fkxm);
-    line.sgdh = meterSgdhBox->text();
-    (power ? line.scdbsl : line.scsbsl) = previous;
-    (power ? line.bcdbsl : line.bcsbsl) = current;
-    line.sl = usage;
-    line.dj = price;
-    line.ysfje = amount;
-    line.ssje = amount;
-    line.nf = year;
-    line.yf = month;
-    line.insert(dbhouse().qins);
-    return true;
+    TypedChargeLine typed;
+    typed.item = item;
+    typed.sgdh = meterSgdhBox->text();
+    typed.meter = true;
+    typed.previous = previousBox->text();
+    typed.current = currentBox->text();
+    typed.quantity = usageBox->text();
+    typed.price = meterPriceBox->text();
+    typed.amount = meterAmountBox->text();
+    typed.year = meterYearBox->text();
+    typed.month = meterMonthBox->text();
+    return typed;
 }
 
-bool TFormfjsf::saveOrdinaryLine(const QString &item, const QString &sflx, const QString &fkxm)
+// The ordinary panel's texts, or nothing when price or amount is empty; an empty year and month
+// become 0 and an empty quantity 1, in the boxes too, so the person sees what is saved.
+std::optional<TypedChargeLine> TFormfjsf::typedOrdinaryLine(const QString &item)
 {
     if (yearBox->text().isEmpty())
         yearBox->setText(QStringLiteral("0"));
@@ -743,32 +712,25 @@ bool TFormfjsf::saveOrdinaryLine(const QString &item, const QString &sflx, const
     if (priceBox->text().isEmpty()) {
         prompter().notice(QStringLiteral("单价不能为空！"));
         priceBox->setFocus();
-        return false;
+        return std::nullopt;
     }
     if (amountBox->text().isEmpty()) {
         prompter().notice(QStringLiteral("金额 不能为空！"));
         amountBox->setFocus();
-        return false;
+        return std::nullopt;
     }
-    // A quantity left empty counts once; the amount the person sees is the one saved.
+    // Quietly: the amount typed stays the one saved.
     if (quantityBox->text().isEmpty())
         setQuietly(quantityBox, QStringLiteral("1"));
-    const double quantity = toFloat(quantityBox->text());
-    const double price = toFloat(priceBox->text());
-    const double amount = toFloat(amountBox->text());
-    const int year = toInteger(yearBox->text());
-    const int month = toInteger(monthBox->text());
-
-    PendingLine line = lineOfRoom(item, sflx, fkxm);
-    line.sgdh = sgdhBox->text();
-    line.sl = quantity;
-    line.dj = price;
-    line.ysfje = amount;
-    line.ssje = amount;
-    line.nf = year;
-    line.yf = month;
-    line.insert(dbhouse().qins);
-    return true;
+    TypedChargeLine typed;
+    typed.item = item;
+    typed.sgdh = sgdhBox->text();
+    typed.quantity = quantityBox->text();
+    typed.price = priceBox->text();
+    typed.amount = amountBox->text();
+    typed.year = yearBox->text();
+    typed.month = monthBox->text();
+    return typed;
 }
 
 // ---- Pending lines ------------------------------------------------------------------------

@@ -1,10 +1,12 @@
 // The room-charging window: enters the pending charges of a let room and settles them into a receipt.
 #pragma once
+#include "leasing/chargeentry.h"
 #include "leasing/chargeroom.h"
-#include "leasing/pendingline.h"
 
 #include <QDialog>
 #include <QString>
+
+#include <optional>
 
 class DateBox;
 class QCheckBox;
@@ -73,10 +75,8 @@ private:
     void recomputeAmount();
     void recomputeUsage();
     void recomputeMeterAmount();
-    bool saveMeterLine(const QString &item, const QString &sflx, const QString &fkxm);
-    bool saveOrdinaryLine(const QString &item, const QString &sflx, const QString &fkxm);
-    // A new pending line of the room shown, with its own serial number.
-    PendingLine lineOfRoom(const QString &item, const QString &sflx, const QString &fkxm) const;
+    std::optional<TypedChargeLine> typedMeterLine(const QString &item);
+    std::optional<TypedChargeLine> typedOrdinaryLine(const QString &item);
 
     void openPendingLines();
     void refreshPendingTotal();
