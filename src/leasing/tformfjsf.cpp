@@ -19,6 +19,7 @@
 #include "leasing/chargearithmetic.h"
 #include "leasing/chargeentry.h"
 #include "leasing/metercarryover.h"
+#include "leasing/receiptremoval.h"
 #include "leasing/settlement.h"
 #include "leasing/tformjsgl.h"
 
@@ -890,18 +891,7 @@ void TFormfjsf::deleteReceiptClick()
                             + QStringLiteral("的记录吗？"),
                         QStringLiteral("询问")))
         return;
-    {
-        // The lines and their receipt go together.
-        Transaction t(dbhouse().adoacccon);
-        auto &up = dbhouse().qup;
-        for (const QString &table : {QStringLiteral("zf_fjsfmxb"), QStringLiteral("zf_fjsfhzb")}) {
-            begin(up, QStringLiteral("delete from ") + table + QStringLiteral(" where zdlsh= :zdlsh and fjbh= :fjbh  "));
-            up.param(QStringLiteral("zdlsh")) = zdlsh;
-            up.param(QStringLiteral("fjbh")) = fjbh;
-            up.execSQL();
-        }
-        t.commit();
-    }
+    ReceiptRemoval(fjbh, zdlsh).remove();
     q.reopen();
     // The total follows the lines that are left.
     auto &total = dbhouse().qzj;
