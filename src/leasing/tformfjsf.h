@@ -1,26 +1,22 @@
 // The room-charging window: enters the pending charges of a let room and settles them into a receipt.
 #pragma once
-#include "leasing/chargeentry.h"
 #include "leasing/chargeroom.h"
 
 #include <QDialog>
 #include <QString>
 
-#include <optional>
-
-class DateBox;
-class QCheckBox;
-class QComboBox;
+class ChargeEntryPanel;
+class OccupancyPage;
+class PendingLinesPage;
+class PendingMeterPage;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
 class QTabWidget;
-class ResultGrid;
-class Statement;
+class SettledLinesPage;
+class SettledMeterPage;
 
+// The window holds the entry panel and five pages and hands them the room it works on; each
+// page reads and writes on its own.
 class TFormfjsf : public QDialog {
     Q_OBJECT
 public:
@@ -60,48 +56,17 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *buildEntryGroup();
-    QWidget *buildPendingPage();
-    QWidget *buildPendingMeterPage();
-    QWidget *buildSettledPage();
-    QWidget *buildSettledMeterPage();
-    QWidget *buildOccupancyPage();
     void closeStatements();
 
-    bool meterShown() const;
-    void showMeterPanel(bool meter);
-    void carryOverReading(const QString &item);
-    void fillAreaQuantity(double itemPrice);
-    void recomputeAmount();
-    void recomputeUsage();
-    void recomputeMeterAmount();
-    std::optional<TypedChargeLine> typedMeterLine(const QString &item);
-    std::optional<TypedChargeLine> typedOrdinaryLine(const QString &item);
-
-    void openPendingLines();
-    void refreshPendingTotal();
-    void openPendingMeterLines(int blanks);
-    void openSettledLines(bool inDateRange);
-    void openSettledTotal(bool inDateRange);
-    void openSettled(Statement &q, bool inDateRange, const QString &inRangeSql, const QString &allSql);
-    void showOccupancy();
-
     ChargeRoom m_room;
+    // The room as other windows and tests read it; the window itself reads m_room.
     QLineEdit *editfjbh, *editfjmc, *editfjlx, *editfkiid;
-    QComboBox *itemBox;
-    QWidget *ordinaryPanel, *meterPanel;
-    QLineEdit *sgdhBox, *priceBox, *quantityBox, *amountBox, *yearBox, *monthBox;
-    QLineEdit *meterYearBox, *meterMonthBox, *meterSgdhBox, *previousBox, *currentBox, *usageBox,
-        *meterPriceBox, *meterAmountBox;
     QGroupBox *spSkinGroupBox2;
     QTabWidget *pages;
-    ResultGrid *pendingGrid, *pendingMeterGrid, *settledGrid, *settledMeterGrid;
-    QStatusBar *sb1, *sb2;
-    QLabel *sb1Total, *sb2Total;
-    QRadioButton *pendingPower, *pendingWater, *settledPower, *settledWater;
-    DateBox *fromDate, *toDate;
-    QLineEdit *settledYearBox, *settledMonthBox;
-    QLineEdit *occRoom, *occName, *occPrice, *occTenant, *occPeople, *occStart, *occEnd, *occDays,
-        *occPower, *occWater, *occNote, *occDeposit;
-    QCheckBox *occMonthly;
+    PendingLinesPage *pendingPage;
+    PendingMeterPage *pendingMeterPage;
+    SettledLinesPage *settledPage;
+    SettledMeterPage *settledMeterPage;
+    OccupancyPage *occupancyPage;
+    ChargeEntryPanel *entry;
 };
