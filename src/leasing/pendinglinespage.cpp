@@ -70,8 +70,9 @@ void PendingLinesPage::openLines()
     openPendingLines(dbhouse().qsfmxlsb, room().fjbh);
 }
 
-// Statements here are begun with close, clear and add written out, as in the other steps of this
-// library; several windows keep a local begin(q, sql) for it, which belongs once beside Statement.
+// Close, clear and add are written out here and in the other pages, as in the steps of this
+// library. Several windows keep a local begin(q, sql) for them; one shared helper belongs beside
+// Statement in db/ (or in common/) for every window to use instead.
 void PendingLinesPage::refreshTotal()
 {
     auto &q = dbhouse().qsum;

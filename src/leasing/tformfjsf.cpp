@@ -91,14 +91,14 @@ void TFormfjsf::prepareForRoom(const QString &fjbh)
 
 void TFormfjsf::prepare(const QString &fjbh, const QString &fjmc, const QString &fjlx, int fkiid)
 {
-    m_room = ChargeRoom{fjbh, fjmc, fjlx, fkiid};
+    const ChargeRoom room{fjbh, fjmc, fjlx, fkiid};
+    entry->setRoom(room);
+    for (int i = 0; i < pages->count(); ++i)
+        qobject_cast<ChargePage *>(pages->widget(i))->setRoom(room);
     editfjbh->setText(fjbh);
     editfjmc->setText(fjmc);
     editfjlx->setText(fjlx);
     editfkiid->setText(QString::number(fkiid));
-    entry->setRoom(m_room);
-    for (int i = 0; i < pages->count(); ++i)
-        qobject_cast<ChargePage *>(pages->widget(i))->setRoom(m_room);
     spSkinGroupBox2->setTitle(QStringLiteral("房间号为") + fjbh + QStringLiteral(" ") + fjmc + QStringLiteral("的收费明细表"));
     pendingPage->refreshTotal();
 }

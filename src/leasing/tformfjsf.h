@@ -1,7 +1,5 @@
 // The room-charging window: enters the pending charges of a let room and settles them into a receipt.
 #pragma once
-#include "leasing/chargeroom.h"
-
 #include <QDialog>
 #include <QString>
 
@@ -58,8 +56,7 @@ protected:
 private:
     void closeStatements();
 
-    ChargeRoom m_room;
-    // The room as other windows and tests read it; the window itself reads m_room.
+    // The room shown for whoever looks; the panel and the pages hold it typed and never read these.
     QLineEdit *editfjbh, *editfjmc, *editfjlx, *editfkiid;
     QGroupBox *spSkinGroupBox2;
     QTabWidget *pages;
