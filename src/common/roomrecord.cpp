@@ -43,10 +43,15 @@ RoomRecord RoomRecord::fromCurrent(const Statement &q)
 
 RoomRecord RoomRecord::read(const QString &fjbh, Statement &q)
 {
-    q.reset(QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
-    q.param(QStringLiteral("fjbh")) = fjbh;
-    q.open();
+    open(fjbh, q);
     RoomRecord r = fromCurrent(q);
     q.close();
     return r;
+}
+
+void RoomRecord::open(const QString &fjbh, Statement &q)
+{
+    q.reset(QStringLiteral("select * from zf_fjb where fjbh= :fjbh "));
+    q.param(QStringLiteral("fjbh")) = fjbh;
+    q.open();
 }

@@ -31,4 +31,7 @@ struct RoomRecord {
     // The room with this number ("select * from zf_fjb where fjbh= :fjbh " on q, closed again
     // afterwards). A room not in the register has found false and every value empty.
     static RoomRecord read(const QString &fjbh, Statement &q);
+    // The same statement, left open on the room's row: for a window that shows some columns as
+    // stored text beside the record (a number never written shows empty there, not 0).
+    static void open(const QString &fjbh, Statement &q);
 };

@@ -1,23 +1,20 @@
 // The room-charging window: enters the pending charges of a let room and settles them into a receipt.
 #pragma once
-#include "leasing/pendingline.h"
-
 #include <QDialog>
 #include <QString>
 
-class DateBox;
-class QCheckBox;
-class QComboBox;
+class ChargeEntryPanel;
+class OccupancyPage;
+class PendingLinesPage;
+class PendingMeterPage;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
 class QTabWidget;
-class ResultGrid;
-class Statement;
+class SettledLinesPage;
+class SettledMeterPage;
 
+// The window holds the entry panel and five pages and hands them the room it works on; each
+// page reads and writes on its own.
 class TFormfjsf : public QDialog {
     Q_OBJECT
 public:
@@ -57,49 +54,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *buildEntryGroup();
-    QWidget *buildPendingPage();
-    QWidget *buildPendingMeterPage();
-    QWidget *buildSettledPage();
-    QWidget *buildSettledMeterPage();
-    QWidget *buildOccupancyPage();
     void closeStatements();
 
-    bool meterShown() const;
-    void showMeterPanel(bool meter);
-    void carryOverReading(const QString &item);
-    void fillAreaQuantity(double itemPrice);
-    void recomputeAmount();
-    void recomputeUsage();
-    void recomputeMeterAmount();
-    bool saveMeterLine(const QString &item, const QString &sflx, const QString &fkxm);
-    bool saveOrdinaryLine(const QString &item, const QString &sflx, const QString &fkxm);
-    // A new pending line of the room shown, with its own serial number.
-    PendingLine lineOfRoom(const QString &item, const QString &sflx, const QString &fkxm) const;
-
-    void openPendingLines();
-    void refreshPendingTotal();
-    void openPendingMeterLines(int blanks);
-    void openSettledLines(bool inDateRange);
-    void openSettledTotal(bool inDateRange);
-    void openSettled(Statement &q, bool inDateRange, const QString &inRangeSql, const QString &allSql);
-    void showOccupancy();
-
+    // The room shown for whoever looks; the panel and the pages hold it typed and never read these.
     QLineEdit *editfjbh, *editfjmc, *editfjlx, *editfkiid;
-    QComboBox *itemBox;
-    QWidget *ordinaryPanel, *meterPanel;
-    QLineEdit *sgdhBox, *priceBox, *quantityBox, *amountBox, *yearBox, *monthBox;
-    QLineEdit *meterYearBox, *meterMonthBox, *meterSgdhBox, *previousBox, *currentBox, *usageBox,
-        *meterPriceBox, *meterAmountBox;
     QGroupBox *spSkinGroupBox2;
     QTabWidget *pages;
-    ResultGrid *pendingGrid, *pendingMeterGrid, *settledGrid, *settledMeterGrid;
-    QStatusBar *sb1, *sb2;
-    QLabel *sb1Total, *sb2Total;
-    QRadioButton *pendingPower, *pendingWater, *settledPower, *settledWater;
-    DateBox *fromDate, *toDate;
-    QLineEdit *settledYearBox, *settledMonthBox;
-    QLineEdit *occRoom, *occName, *occPrice, *occTenant, *occPeople, *occStart, *occEnd, *occDays,
-        *occPower, *occWater, *occNote, *occDeposit;
-    QCheckBox *occMonthly;
+    PendingLinesPage *pendingPage;
+    PendingMeterPage *pendingMeterPage;
+    SettledLinesPage *settledPage;
+    SettledMeterPage *settledMeterPage;
+    OccupancyPage *occupancyPage;
+    ChargeEntryPanel *entry;
 };

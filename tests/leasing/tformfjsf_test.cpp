@@ -1,5 +1,6 @@
 // The charging window: what it shows when opened, the lines it saves (ordinary, metered, by area),
-// the checks before a save, deleting a pending line and the superuser's deletion of a receipt.
+// the checks before a save, deleting a pending line, the superuser's deletion of a receipt, the
+// meter and occupancy pages, and its keyboard order.
 #include "chargetest.h"
 
 #include "common/conversionerror.h"
@@ -8,9 +9,11 @@
 #include "db/statement.h"
 #include "db/tdbhouse.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
@@ -241,4 +244,156 @@ TEST_F(ChargeTest, OnlyTheSuperuserDeletesAWholeSettledReceipt)
               (QList<QStringList>{{"101", "SF24030500100002"}, {"102", "SF24030500100001"}}));
     EXPECT_EQ(dbhouse().qyjscx.recordCount(), 1);
     EXPECT_EQ(ui::find<QLabel>(w, "sb2Total")->text(), "20");
+}
+
+namespace {
+// Whether the grid shows the electricity readings and hides the water readings (true), or the
+// reverse (false); nothing when the two pairs are not shown as one pair.
+std::optional<bool> showsPowerReadings(ResultGrid *grid)
+{
+    const GridColumns &columns = grid->gridColumns();
+    QList<bool> power, water;
+    for (int c = 0; c < columns.size(); ++c) {
+        const QString &f = columns[c].field;
+        if (f == "scdbsl" || f == "bcdbsl")
+            power << !grid->isColumnHidden(c);
+        if (f == "scsbsl" || f == "bcsbsl")
+            water << !grid->isColumnHidden(c);
+    }
+    if (power == QList<bool>{true, true} && water == QList<bool>{false, false})
+        return true;
+    if (power == QList<bool>{false, false} && water == QList<bool>{true, true})
+        return false;
+    return std::nullopt;
+}
+
+QStringList column(const Statement &q, const char *field)
+{
+    QStringList out;
+    for (int r = 0; r < q.recordCount(); ++r)
+        out << q.fieldAt(r, field).asString();
+    return out;
+}
+} // namespace
+
+TEST_F(ChargeTest, PendingMeterPageShowsOneMeterOfThisRoomAtATime)
+{
+    addPending("SF1", "电费", 90);
+    addPending("SF1", "水费", 20);
+    addPending("SF1", "押金", 500);
+    addPending("SF2", "电费", 70, 0, {}, {}, "102");
+    addPending("SF1", "电费", 60);
+    TFormfjsf *w = openWindow();
+    auto *grid = ui::find<ResultGrid>(w, "pendingMeterGrid");
+    ui::find<QRadioButton>(w, "pendingWaterRadio")->setChecked(true);
+    ui::find<QTabWidget>(w, "pageControl")->setCurrentIndex(1);
+    // Entering the page starts again from the electricity meter.
+    EXPECT_TRUE(ui::find<QRadioButton>(w, "pendingPowerRadio")->isChecked());
+    EXPECT_EQ(showsPowerReadings(grid), true);
+    EXPECT_EQ(column(dbhouse().qsdcx, "ssje"), (QStringList{"90", "60"}));
+
+    ui::click(w, "pendingWaterRadio");
+    EXPECT_EQ(showsPowerReadings(grid), false);
+    EXPECT_EQ(column(dbhouse().qsdcx, "ssje"), QStringList{"20"});
+    ui::click(w, "pendingPowerRadio");
+    EXPECT_EQ(showsPowerReadings(grid), true);
+    EXPECT_EQ(column(dbhouse().qsdcx, "ssje"), (QStringList{"90", "60"}));
+}
+
+TEST_F(ChargeTest, SettledMeterPageQueriesThisLeasesMeterLinesByYearAndMonth)
+{
+    exec(QString("insert into zf_fjsfmxb(fjbh,sflx,fymc,nf,yf,ssje,fkiid) values"
+                 "('101','电费','电费',2024,3,90,%1),('101','电费','电费',2024,1,70,%1),"
+                 "('101','电费','电费',2023,3,50,%1),('101','水费','水费',2024,3,20,%1),"
+                 "('101','电费','电费',2024,3,40,%2),('102','电费','电费',2024,3,30,%1)")
+             .arg(tenant)
+             .arg(tenant + 1));
+    TFormfjsf *w = openWindow();
+    auto *grid = ui::find<ResultGrid>(w, "settledMeterGrid");
+    ui::find<QTabWidget>(w, "pageControl")->setCurrentIndex(3);
+    EXPECT_EQ(text(w, "settledYearBox"), "2024");
+    EXPECT_EQ(text(w, "settledMonthBox"), "03");
+    EXPECT_FALSE(dbhouse().qbl.isOpen()) << "nothing is read before 查询";
+
+    struct Case { const char *radio; const char *year; const char *month; QStringList amounts; bool power; };
+    const Case cases[] = {
+        {"settledPowerRadio", "2024", "03", {"90"}, true},
+        {"settledWaterRadio", "2024", "03", {"20"}, false},
+        {"settledPowerRadio", "2024", "", {"70", "90"}, true}, // by month
+        {"settledPowerRadio", "", "3", {"90", "50"}, true},
+        {"settledPowerRadio", "", "", {"70", "90", "50"}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.radio, c.year, c.month).toStdString());
+        ui::click(w, c.radio);
+        EXPECT_FALSE(dbhouse().qbl.isOpen()) << "choosing the meter empties the grid";
+        EXPECT_EQ(showsPowerReadings(grid), c.power);
+        ui::setText(box(w, "settledYearBox"), c.year);
+        ui::setText(box(w, "settledMonthBox"), c.month);
+        ui::click(w, "settledMeterQueryButton");
+        EXPECT_EQ(column(dbhouse().qbl, "ssje"), c.amounts);
+    }
+}
+
+TEST_F(ChargeTest, OccupancyPageShowsTheRoomRowAsStored)
+{
+    exec("insert into zf_ydb(fjbh,yj) values('101',300)");
+    // A room let by the day, with the numbers of its lease never written.
+    exec(QString("insert into zf_fjb(fjbh,fjmc,fjlx,yzjg,rzjg,czlx,fjzt,ksrq,fkiid,fkxm) values"
+                 "('102','西102','套间',900,45.5,'否','已租','2024-03-01',%1,'李四')")
+             .arg(tenant));
+    const char *boxes[] = {"occRoomBox", "occNameBox",  "occPriceBox", "occTenantBox", "occPeopleBox", "occStartBox",
+                           "occEndBox",  "occDaysBox",  "occPowerBox", "occWaterBox",  "occNoteBox",   "occDepositBox"};
+    struct Case { const char *room; bool monthly; QStringList shown; };
+    const Case cases[] = {
+        {"101", true, {"101", "东101", "1200", "张三", "2", "2024-03-01", "2024-05-31", "92", "1200", "30", "朝南", "300"}},
+        {"102", false, {"102", "西102", "45.5", "李四", "", "2024-03-01", "", "", "", "", "", ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.room);
+        auto *w = new TFormfjsf;
+        w->prepareForRoom(c.room);
+        w->show();
+        ui::find<QTabWidget>(w, "pageControl")->setCurrentIndex(4);
+        QStringList shown;
+        for (const char *name : boxes)
+            shown << text(w, name);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(ui::find<QCheckBox>(w, "occMonthlyBox")->isChecked(), c.monthly);
+        delete w;
+    }
+}
+
+// Tab walks the window as it is laid out: the pages' controls, then the entry boxes and buttons.
+TEST_F(ChargeTest, TabAndEnterFollowTheWindowsOrder)
+{
+    TFormfjsf *w = openWindow();
+    QStringList chain;
+    for (QWidget *x = w->nextInFocusChain(); x != w; x = x->nextInFocusChain())
+        if ((x->focusPolicy() & Qt::TabFocus) && !x->objectName().isEmpty() && !x->objectName().startsWith("qt_"))
+            chain << x->objectName();
+    EXPECT_EQ(chain.join(' '),
+              "editfjbh editfjmc editfjlx editfkiid pageControl ScrollLeftButton ScrollRightButton pendingGrid "
+              "deleteButton settleButton pendingMeterGrid pendingPowerRadio pendingWaterRadio fromDateBox "
+              "fromDateBoxButton toDateBox toDateBoxButton settledQueryButton deleteReceiptButton settledGrid "
+              "settledYearBox settledMonthBox settledPowerRadio settledWaterRadio settledMeterQueryButton "
+              "settledMeterGrid occRoomBox occNameBox occPriceBox occTenantBox occPeopleBox occStartBox occEndBox "
+              "occDaysBox occPowerBox occWaterBox occNoteBox occDepositBox occMonthlyBox itemBox sgdhBox priceBox "
+              "quantityBox amountBox yearBox monthBox meterYearBox meterMonthBox meterSgdhBox previousBox currentBox "
+              "usageBox meterPriceBox meterAmountBox previousReadingButton backButton saveButton");
+
+    // Enter goes from box to box of the panel shown and stays in its last box.
+    const QStringList ordinary = {"sgdhBox", "priceBox", "quantityBox", "amountBox", "yearBox", "monthBox", "monthBox"};
+    const QStringList meter = {"meterSgdhBox",   "previousBox",    "currentBox",   "usageBox",     "meterPriceBox",
+                               "meterAmountBox", "meterYearBox",   "meterMonthBox", "meterMonthBox"};
+    for (const auto &[item, order] : {std::pair{"押金", ordinary}, std::pair{"电费", meter}}) {
+        chooseItem(w, item);
+        QStringList reached{order.first()};
+        box(w, qPrintable(order.first()))->setFocus();
+        for (int i = 1; i < order.size(); ++i) {
+            ui::key(w->focusWidget(), Qt::Key_Return);
+            reached << w->focusWidget()->objectName();
+        }
+        EXPECT_EQ(reached, order) << item;
+    }
 }
