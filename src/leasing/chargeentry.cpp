@@ -50,9 +50,7 @@ PendingLine ChargeEntry::converted(const TypedChargeLine &typed) const
 QString ChargeEntry::feeType(const QString &item) const
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_sfxmb where sfmc= :sfmc "));
+    q.reset(QStringLiteral("select * from zf_sfxmb where sfmc= :sfmc "));
     q.param(QStringLiteral("sfmc")) = item;
     q.open();
     const QString sflx = q.field(QStringLiteral("sflx")).asString();
@@ -64,9 +62,7 @@ QString ChargeEntry::feeType(const QString &item) const
 QString ChargeEntry::tenantName() const
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select fkxm from zf_fjb where fkiid= :fkiid "));
+    q.reset(QStringLiteral("select fkxm from zf_fjb where fkiid= :fkiid "));
     q.param(QStringLiteral("fkiid")) = m_room.fkiid;
     q.open();
     const QString fkxm = q.field(QStringLiteral("fkxm")).asString();

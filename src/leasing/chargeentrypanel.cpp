@@ -138,9 +138,7 @@ QWidget *ChargeEntryPanel::buildMeterPanel()
 void ChargeEntryPanel::start()
 {
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select distinct sfmc from zf_sfxmb order by sfmc"));
+    q.reset(QStringLiteral("select distinct sfmc from zf_sfxmb order by sfmc"));
     q.open();
     {
         const QSignalBlocker quiet(itemBox);
@@ -149,9 +147,7 @@ void ChargeEntryPanel::start()
             itemBox->addItem(q.fieldAt(r, QStringLiteral("sfmc")).asString());
         itemBox->setCurrentText(QString());
     }
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_sfxmb  where sfmc= :sfmc  "));
+    q.reset(QStringLiteral("select * from zf_sfxmb  where sfmc= :sfmc  "));
     q.param(QStringLiteral("sfmc")) = Deposit;
     q.open();
     const QString depositPrice = q.field(QStringLiteral("dj")).asString();
@@ -195,9 +191,7 @@ void ChargeEntryPanel::itemChanged(const QString &item)
     if (item.isEmpty())
         return;
     auto &q = dbhouse().qcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_sfxmb  where sfmc= :sfmc  "));
+    q.reset(QStringLiteral("select * from zf_sfxmb  where sfmc= :sfmc  "));
     q.param(QStringLiteral("sfmc")) = item;
     q.open();
     const QString price = q.field(QStringLiteral("dj")).asString();

@@ -76,9 +76,7 @@ void OccupancyPage::entered()
 void OccupancyPage::showDeposit()
 {
     auto &q = dbhouse().qmj;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_ydb where fjbh= :fjbh   "));
+    q.reset(QStringLiteral("select * from zf_ydb where fjbh= :fjbh   "));
     q.param(QStringLiteral("fjbh")) = room().fjbh;
     q.open();
     occDeposit->setText(q.field(QStringLiteral("yj")).asString());

@@ -70,15 +70,10 @@ void PendingLinesPage::openLines()
     openPendingLines(dbhouse().qsfmxlsb, room().fjbh);
 }
 
-// Close, clear and add are written out here and in the other pages, as in the steps of this
-// library. Several windows keep a local begin(q, sql) for them; one shared helper belongs beside
-// Statement in db/ (or in common/) for every window to use instead.
 void PendingLinesPage::refreshTotal()
 {
     auto &q = dbhouse().qsum;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select sum(ssje) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh"));
+    q.reset(QStringLiteral("select sum(ssje) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh"));
     q.param(QStringLiteral("fjbh")) = room().fjbh;
     q.open();
     sb1Total->setText(formatNumber(q.field(QStringLiteral("expr1001")).asFloat()));
@@ -100,9 +95,7 @@ void PendingLinesPage::deleteClick()
                         QStringLiteral("询问")))
         return;
     auto &up = dbhouse().qup;
-    up.close();
-    up.clear();
-    up.add(QStringLiteral("delete from zf_fjsfmxlsb where iid= :iid "));
+    up.reset(QStringLiteral("delete from zf_fjsfmxlsb where iid= :iid "));
     up.param(QStringLiteral("iid")) = q.field(QStringLiteral("iid")).asInteger();
     up.execSQL();
     showLines();

@@ -49,9 +49,7 @@ void PendingMeterPage::radioClick()
 void PendingMeterPage::openLines(int blanks)
 {
     auto &q = dbhouse().qsdcx;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_fjsfmxlsb where fjbh= :fjbh and sflx= :sflx") + QString(blanks, ' ')
+    q.reset(QStringLiteral("select * from zf_fjsfmxlsb where fjbh= :fjbh and sflx= :sflx") + QString(blanks, ' ')
           + QStringLiteral("order by iid "));
     q.param(QStringLiteral("fjbh")) = room().fjbh;
     q.param(QStringLiteral("sflx")) = pendingPower->isChecked() ? PowerFee : WaterFee;

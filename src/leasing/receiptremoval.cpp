@@ -16,9 +16,7 @@ void ReceiptRemoval::remove() const
 void ReceiptRemoval::deleteFrom(const QString &table) const
 {
     auto &up = dbhouse().qup;
-    up.close();
-    up.clear();
-    up.add(QStringLiteral("delete from ") + table + QStringLiteral(" where zdlsh= :zdlsh and fjbh= :fjbh  "));
+    up.reset(QStringLiteral("delete from ") + table + QStringLiteral(" where zdlsh= :zdlsh and fjbh= :fjbh  "));
     up.param(QStringLiteral("zdlsh")) = m_zdlsh;
     up.param(QStringLiteral("fjbh")) = m_fjbh;
     up.execSQL();

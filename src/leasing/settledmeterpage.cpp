@@ -64,9 +64,7 @@ void SettledMeterPage::radioClick()
 void SettledMeterPage::queryClick()
 {
     auto &q = dbhouse().qbl;
-    q.close();
-    q.clear();
-    q.add(QStringLiteral("select * from zf_fjsfmxb where fjbh= :fjbh and sflx= :sflx  "));
+    q.reset(QStringLiteral("select * from zf_fjsfmxb where fjbh= :fjbh and sflx= :sflx  "));
     const bool year = !settledYearBox->text().isEmpty();
     const bool month = !settledMonthBox->text().isEmpty();
     if (year)
