@@ -3,7 +3,9 @@
 #include "access/tloginfm.h"
 #include "app/clientarea.h"
 #include "app/functionwindows.h"
+#include "app/expiryalarms.h"
 #include "app/helpwindow.h"
+#include "app/mainmenus.h"
 #include "app/modalhelpkey.h"
 #include "app/overviewfigures.h"
 #include "app/overviewwidget.h"
@@ -16,6 +18,7 @@
 #include "common/values.h"
 #include "db/dberror.h"
 #include "db/tdbhouse.h"
+#include "leasing/propertyfee.h"
 #include "maintenance/autobackup.h"
 
 #include <QApplication>
@@ -38,35 +41,6 @@ const char *const supportTelephone = "0571-8765-4321";
 const char *const helpDocument = "禾川房屋出租操作说明.mht";
 const char *const alarmKey = "TFormfjbjxx";
 
-struct Entry {
-    const char *name; // nullptr: a separator
-    const char *caption;
-};
-struct TopMenu {
-    const char *name;
-    const char *caption;
-    QList<Entry> entries;
-};
-
-// The function menus; their entry names are the function keys of the grants.
-const QList<TopMenu> &functionMenus()
-{
-    static const QList<TopMenu> menus = {
-        {"m_jcsjgl", "基础数据管理",
-         {{"s_fjxxgl", "房屋信息管理"}, {"s_sfmcsz", "收费名称设置"}, {"s_fkxxdj", "房客信息登记"},
-          {nullptr, nullptr}, {"s_qtcssz", "其它参数设置"}, {nullptr, nullptr}, {"s_dyxxsz", "打印信息设置"}}},
-        {"m_fjydgl", "房屋预租管理", {{"s_fjyd", "房间预租管理"}}},
-        {"m_fjsfgl", "房屋收费管理", {{"s_czxzgl", "出租续租退租收费管理"}}},
-        {"m_cxgl", "查询管理",
-         {{"s_sfhzcx", "收费汇总查询"}, {"s_sfmxcx", "收费明细查询"}, {"s_bjxx", "到期报警信息"},
-          {nullptr, nullptr}, {"s_fjczqkcx", "房间出租情况查询"}, {"s_fjczlscx", "房间出租历史记录查询"},
-          {nullptr, nullptr}, {"s_sdcx", "水电收费查询"}}},
-        {"m_xtcshgl", "系统初始化管理", {{"s_xtcsh", "系统初始化"}}},
-        {"m_xtwh", "系统维护", {{"s_czygl", "操作记帐员管理"}, {"s_sqgl", "操作授权管理"}, {"s_sjbf", "数据备份恢复"}}},
-    };
-    return menus;
-}
-
 // The day's automatic copy at the first login. A failure is told once in the status bar, not in
 // a box: the backup must never stand in the way of the day's work.
 void backUpAtFirstLogin(QStatusBar *bar)
@@ -86,38 +60,6 @@ bool isOrdinaryWindow(const QWidget *w)
 {
     const Qt::WindowType t = w->windowType();
     return t == Qt::Window || t == Qt::Dialog || t == Qt::Tool || t == Qt::Sheet;
-}
-} // namespace
-
-struct TFormmain::NavButton {
-    enum class Gate { Entry, None, Superuser };
-    const char *name;
-    const char *caption;
-    Gate gate;
-    const char *target; // the entry (or key) it opens; also the entry it tests under Gate::Entry
-};
-
-namespace {
-using Gate = TFormmain::NavButton::Gate;
-
-// The navigation panel from the top down.
-const QList<TFormmain::NavButton> &navigationButtons()
-{
-    static const QList<TFormmain::NavButton> buttons = {
-        {"spSkinButton13", "房间信息管理", Gate::Entry, "s_fjxxgl"},
-        {"spSkinButton5", "房客信息登记", Gate::Entry, "s_fkxxdj"},
-        {"spSkinButton6", "收费名称设置", Gate::Entry, "s_sfmcsz"},
-        {"spSkinButton1", "出租续租管理", Gate::Entry, "s_czxzgl"},
-        {"spSkinButton11", "到期报警信息", Gate::Entry, "s_bjxx"},
-        {"spSkinButton2", "房间出租情况", Gate::Entry, "s_fjczqkcx"},
-        {"spSkinButton3", "房间出租历史", Gate::Entry, "s_fjczlscx"},
-        {"spSkinButton8", "欠费明细查询", Gate::None, "spSkinButton8"},
-        {"spSkinButton12", "收费汇总查询", Gate::Entry, "s_sfhzcx"},
-        {"spSkinButton14", "收费明细查询", Gate::Entry, "s_sfmxcx"},
-        {"spSkinButton7", "水电费查询", Gate::Entry, "s_sdcx"},
-        {"spSkinButton4", "财务收支管理", Gate::Superuser, "spSkinButton4"},
-    };
-    return buttons;
 }
 } // namespace
 
@@ -187,7 +129,7 @@ void TFormmain::buildMenu()
     menuBar()->setObjectName("MainMenu1");
     for (const TopMenu &top : functionMenus()) {
         QMenu *m = addTopMenu(top.name, top.caption);
-        for (const Entry &e : top.entries) {
+        for (const MenuEntry &e : top.entries) {
             if (!e.name) {
                 m->addSeparator();
                 continue;
@@ -447,16 +389,6 @@ TFormfjbjxx *TFormmain::alarmWindow() const
 
 // --- expiry alarms --------------------------------------------------------------------------
 
-bool TFormmain::openLetAlarms()
-{
-    auto &q = dbhouse().qyj;
-    q.reset("select * from zf_fjb where yjrq<= :yjrq and fjzt= :fjzt order by iid ");
-    q.param("yjrq") = today();
-    q.param("fjzt") = QStringLiteral("已租");
-    q.open();
-    return !q.isEmpty();
-}
-
 void TFormmain::showAlarmWindow()
 {
     // Other windows stay open: the alarm joins them.
@@ -467,14 +399,14 @@ void TFormmain::showAlarmWindow()
 void TFormmain::Timer1Timer()
 {
     Timer1.stop();
-    if (openLetAlarms())
+    if (ExpiryAlarms::openWarnedLets())
         showAlarmWindow();
 }
 
 void TFormmain::spSkinButton11Click()
 {
     Timer1.stop();
-    if (openLetAlarms())
+    if (ExpiryAlarms::openWarnedLets())
         showAlarmWindow();
     else
         prompter().notice("没有查到有报警或预警信息！");
@@ -483,19 +415,13 @@ void TFormmain::spSkinButton11Click()
 void TFormmain::s_bjxxClick()
 {
     Timer1.stop();
-    // Rooms whose date in dateColumn is today or earlier; a list with a room brings up the alarm.
-    auto alarmOn = [this](Statement &q, const char *sql, const char *dateColumn) {
-        q.reset(sql);
-        q.param(dateColumn) = today();
-        q.open();
-        if (q.isEmpty())
-            return false;
+    // Each list with a room brings up the alarm window.
+    const bool due = ExpiryAlarms::openDue();
+    if (due)
         showAlarmWindow();
-        return true;
-    };
-    const bool due = alarmOn(dbhouse().qydq, "select * from zf_fjb where dqrq<= :dqrq order by iid ", "dqrq");
-    // Vacant rooms whose last warning date has passed are listed here too.
-    const bool warned = alarmOn(dbhouse().qyj, "select * from zf_fjb where yjrq<= :yjrq order by iid ", "yjrq");
+    const bool warned = ExpiryAlarms::openWarned();
+    if (warned)
+        showAlarmWindow();
     if (!due && !warned)
         prompter().notice("没有查到有报警或预警信息！");
 }
@@ -529,7 +455,7 @@ bool TFormmain::openDatabase()
     try {
         dbhouse().openDatabase(programFolder());
         StartupTiming::report("database open (wait)", clock.nsecsElapsed() / 1e6);
-        ensureManagementFee();
+        ensurePropertyFeeItem();
     } catch (const DbError &e) {
         // The person sees the system's word; the engine's reason goes to the error stream.
         qWarning("data error: %s", qUtf8Printable(e.text()));
@@ -538,26 +464,6 @@ bool TFormmain::openDatabase()
         return false;
     }
     return true;
-}
-
-void TFormmain::ensureManagementFee()
-{
-    // At every start, so the item comes back after an initialisation emptied the fee items.
-    auto &q = dbhouse().qcx;
-    q.reset("select count(*) as expr1001 from zf_sfxmb where sfmc= :sfmc ");
-    q.param("sfmc") = QStringLiteral("物业管理费");
-    q.open();
-    const int existing = q.field("expr1001").asInteger();
-    q.close();
-    if (existing != 0)
-        return;
-    auto &ins = dbhouse().qins;
-    ins.reset("insert into zf_sfxmb(sfmc,sflx,dj) values(:sfmc,:sflx,:dj )");
-    ins.param("sfmc") = QStringLiteral("物业管理费");
-    ins.param("sflx") = QStringLiteral("物业管理费");
-    ins.param("dj") = 8.0;
-    ins.execSQL();
-    ins.close();
 }
 
 void TFormmain::FormShow()

@@ -1,6 +1,7 @@
 // Main window: the frame with the main menu, the navigation panel, the client area in which
 // every function opens as a child window (one at a time), the status bar and the expiry alarms.
 #pragma once
+#include "app/mainmenus.h"
 #include "access/logintarget.h"
 
 #include <QHash>
@@ -81,7 +82,7 @@ protected:
 
 public:
     // A navigation button: what it tests before it acts, and what it opens.
-    struct NavButton;
+    using NavButton = NavigationButton;
 
 private:
     void buildMenu();
@@ -99,10 +100,8 @@ private:
     void addChildWindow(const QString &key, QWidget *window);
     void forgetWindow(QObject *window);
 
-    bool openLetAlarms();
     void showAlarmWindow();
     bool openDatabase();
-    void ensureManagementFee();
 
     ClientArea *m_client;
     OverviewWidget *m_overview;

@@ -1,0 +1,23 @@
+#include "leasing/propertyfee.h"
+
+#include "common/storedwords.h"
+#include "db/tdbhouse.h"
+
+void ensurePropertyFeeItem()
+{
+    auto &q = dbhouse().qcx;
+    q.reset("select count(*) as expr1001 from zf_sfxmb where sfmc= :sfmc ");
+    q.param("sfmc") = StoredWords::PropertyFee;
+    q.open();
+    const int existing = q.field("expr1001").asInteger();
+    q.close();
+    if (existing != 0)
+        return;
+    auto &ins = dbhouse().qins;
+    ins.reset("insert into zf_sfxmb(sfmc,sflx,dj) values(:sfmc,:sflx,:dj )");
+    ins.param("sfmc") = StoredWords::PropertyFee;
+    ins.param("sflx") = StoredWords::PropertyFee;
+    ins.param("dj") = 8.0;
+    ins.execSQL();
+    ins.close();
+}
