@@ -9,13 +9,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-QLineEdit *namedBox(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-
 QRadioButton *namedRadio(QWidget *parent, const QString &caption, const QString &name)
 {
     auto *r = new QRadioButton(caption, parent);

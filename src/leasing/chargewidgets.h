@@ -2,6 +2,7 @@
 // rows, the columns of the line and meter grids, and the year and month a new line is for.
 #pragma once
 #include "common/gridcolumn.h"
+#include "common/namedbox.h"
 
 #include <QString>
 
@@ -11,7 +12,6 @@ class QRadioButton;
 class QWidget;
 class ResultGrid;
 
-QLineEdit *namedBox(QWidget *parent, const QString &name);
 QRadioButton *namedRadio(QWidget *parent, const QString &caption, const QString &name);
 
 // A caption label in front of a box (its buddy), and a remark after it when there is one.

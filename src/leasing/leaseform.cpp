@@ -4,6 +4,7 @@
 #include "common/clock.h"
 #include "common/datebox.h"
 #include "common/loggedinoperator.h"
+#include "common/namedbox.h"
 #include "common/namedbutton.h"
 #include "common/prompter.h"
 #include "common/serialnumber.h"
@@ -12,6 +13,7 @@
 #include "leasing/leaseroom.h"
 #include "leasing/metercarryover.h"
 #include "leasing/rent.h"
+#include "leasing/settlement.h"
 #include "leasing/tformfjsf.h"
 
 #include <QCheckBox>
@@ -29,29 +31,12 @@
 #include <QVBoxLayout>
 
 namespace {
+// The form's boxes share one width.
 QLineEdit *lineEdit(QWidget *parent, const QString &name, bool readOnly = false)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
+    QLineEdit *e = namedBox(parent, name, readOnly);
     e->setMinimumWidth(150);
     return e;
-}
-
-QLineEdit *hiddenEdit(QWidget *parent, const QString &name, const QString &accessible)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setAccessibleName(accessible);
-    e->setVisible(false);
-    return e;
-}
-
-void keepRoomWhenHidden(QWidget *w)
-{
-    QSizePolicy p = w->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(p);
 }
 
 LeaseUnit unitOf(const QRadioButton *month)
@@ -95,9 +80,9 @@ void LeaseForm::buildForm()
     Edit8 = lineEdit(this, "Edit8");
     Edit9 = lineEdit(this, "Edit9");
     Edit10 = lineEdit(this, "Edit10");
-    Edit15 = hiddenEdit(this, "Edit15", QStringLiteral("房间类型"));
-    editfkiid = hiddenEdit(this, "editfkiid", QStringLiteral("房客编号"));
-    editzdlsh = hiddenEdit(this, "editzdlsh", QStringLiteral("自动流水号"));
+    Edit15 = hiddenBox(this, "Edit15", QStringLiteral("房间类型"));
+    editfkiid = hiddenBox(this, "editfkiid", QStringLiteral("房客编号"));
+    editzdlsh = hiddenBox(this, "editzdlsh", QStringLiteral("自动流水号"));
 
     rb1 = new QRadioButton(QStringLiteral("按月"), this);
     rb1->setObjectName("rb1");
@@ -140,7 +125,7 @@ void LeaseForm::buildForm()
 
     // The ">>>" buttons come and go with the focus; the form keeps their room so it does not jump.
     for (DateBox *date : {Edit6, Edit7})
-        keepRoomWhenHidden(date->pickerButton());
+        keepPlaceWhenHidden(date->pickerButton());
     Edit6->setNextFocus(ComboBox1);
     Edit7->setNextFocus(editysje);
     Edit6->lineEdit()->installEventFilter(this);
@@ -299,16 +284,6 @@ void LeaseForm::writeBack(const LeaseFormTexts &f)
 
 // ---- Arithmetic ----
 
-void LeaseForm::rb1Click()
-{
-    modeClicked(LeaseUnit::Months);
-}
-
-void LeaseForm::rb2Click()
-{
-    modeClicked(LeaseUnit::Days);
-}
-
 void LeaseForm::modeClicked(LeaseUnit unit)
 {
     unitLabel->setText(leaseUnitLabel(unit));
@@ -352,21 +327,6 @@ void LeaseForm::followDates()
         Edit14->setText(*days);
 }
 
-void LeaseForm::Edit6Exit()
-{
-    followDates();
-}
-
-void LeaseForm::Edit7Exit()
-{
-    followDates();
-}
-
-void LeaseForm::datePicked()
-{
-    followDates();
-}
-
 void LeaseForm::computeRent()
 {
     LeaseFormTexts f = texts();
@@ -379,16 +339,6 @@ void LeaseForm::followReceived()
 {
     if (auto received = receivedText(editysje->text(), editzkje->text()))
         editssje->setText(*received);
-}
-
-void LeaseForm::rentDueChanged()
-{
-    followReceived();
-}
-
-void LeaseForm::discountChanged()
-{
-    followReceived();
 }
 
 // ---- Opening ----
@@ -468,11 +418,6 @@ void LeaseForm::save()
     afterSave(check.values);
 }
 
-void LeaseForm::back()
-{
-    close();
-}
-
 LeaseRecord LeaseForm::record(const LeaseValues &values) const
 {
     LeaseRecord r;
@@ -490,13 +435,7 @@ LeaseRecord LeaseForm::record(const LeaseValues &values) const
 
 void LeaseForm::settlementHandOff(int fkiid)
 {
-    auto &q = dbhouse().qcx;
-    q.reset("select count(*) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh ");
-    q.param("fjbh") = Edit1->text();
-    q.open();
-    const int pending = int(q.field("expr1001").asInteger());
-    q.close();
-    if (pending == 0) {
+    if (pendingLineCount(Edit1->text()) == 0) {
         prompter().notice(QStringLiteral("没有收费记录要结算！"));
         return;
     }

@@ -50,19 +50,19 @@ public:
 
 public slots:
     // Radio "按月" / "按天" clicked by the operator: unit, count list, price, end date, lease days.
-    void rb1Click();
-    void rb2Click();
+    void rb1Click() { modeClicked(LeaseUnit::Months); }
+    void rb2Click() { modeClicked(LeaseUnit::Days); }
     // The count was typed or chosen.
     void ComboBox1Change();
     // Leaving the start or the end date box.
-    void Edit6Exit();
-    virtual void Edit7Exit();
+    void Edit6Exit() { followDates(); }
+    virtual void Edit7Exit() { followDates(); }
     // "计算租金" ("计算租金金额" on check-out).
     void computeRent();
     // "保存": the checks, then every write of the window in one transaction.
     void save();
     // "返回".
-    virtual void back();
+    virtual void back() { close(); }
 
 protected:
     LeaseForm(LeaseWindow window, const QString &title, QWidget *parent);
@@ -77,10 +77,10 @@ protected:
     // The lease days box received a text (renting out prices the rent then).
     virtual void leaseDaysChanged() {}
     // The rent due or the discount changed: the amount received follows.
-    virtual void rentDueChanged();
-    virtual void discountChanged();
+    virtual void rentDueChanged() { followReceived(); }
+    virtual void discountChanged() { followReceived(); }
     // Lease days after a date was picked with ">>>" (check-out counts end − start).
-    virtual void datePicked();
+    virtual void datePicked() { followDates(); }
     // Converts the window's own boxes before anything is written (a bad text throws).
     virtual void convertOwnValues() {}
     // Whether a count change prices the rent (not on check-out).

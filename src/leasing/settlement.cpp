@@ -167,6 +167,17 @@ void deletePendingLines(const QString &fjbh)
 
 } // namespace
 
+int pendingLineCount(const QString &fjbh)
+{
+    auto &q = dbhouse().qcx;
+    q.reset("select count(*) as expr1001 from zf_fjsfmxlsb where fjbh= :fjbh ");
+    q.param("fjbh") = fjbh;
+    q.open();
+    const int pending = int(q.field("expr1001").asInteger());
+    q.close();
+    return pending;
+}
+
 void openPendingLines(Statement &q, const QString &fjbh)
 {
     q.reset(QStringLiteral("select * from zf_fjsfmxlsb where fjbh= :fjbh  order by iid "));

@@ -10,6 +10,8 @@ class Statement;
 
 // Opens q on the room's pending charge lines in the order they were entered.
 void openPendingLines(Statement &q, const QString &fjbh);
+// How many pending charge lines the room has (counted on qcx).
+int pendingLineCount(const QString &fjbh);
 
 // What the settlement dialog starts from.
 struct SettlementStart {

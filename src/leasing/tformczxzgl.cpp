@@ -2,6 +2,7 @@
 #include "common/clock.h"
 #include "common/datebox.h"
 #include "common/focusbutton.h"
+#include "common/namedbox.h"
 #include "common/keyfilter.h"
 #include "common/namedbutton.h"
 #include "common/processflags.h"
@@ -36,9 +37,7 @@ void TFormczxzgl::buildExtras()
     Edit3->setReadOnly(true);
     m_pick = namedButton(this, QStringLiteral("选择"), "pickButton");
     m_pick->setVisible(false);
-    QSizePolicy keep = m_pick->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    m_pick->setSizePolicy(keep);
+    keepPlaceWhenHidden(m_pick);
     auto *tenant = new QWidget(this);
     auto *row = new QHBoxLayout(tenant);
     row->setContentsMargins(0, 0, 0, 0);
