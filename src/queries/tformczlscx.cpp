@@ -1,4 +1,5 @@
 #include "queries/tformczlscx.h"
+#include "queries/querylayout.h"
 #include "queries/queryboxes.h"
 
 #include "common/gridexport.h"
@@ -28,10 +29,7 @@ TFormczlscx::TFormczlscx(QWidget *parent)
     addButton(buttons, QStringLiteral("返回"), QStringLiteral("spSkinButton4"), [this] { close(); });
     buttons->addStretch();
 
-    m_grid = new ResultGrid(this);
-    m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setAccessibleName(windowTitle());
-    m_grid->bind(dbhouse().qczls, {GridColumn::rowNumberColumn(),
+    m_grid = queryGrid(this, windowTitle(), dbhouse().qczls, {GridColumn::rowNumberColumn(),
                                    {QStringLiteral("房间编号"), "fjbh", 70},
                                    {QStringLiteral("房间名称"), "fjmc", 100},
                                    {QStringLiteral("房间类型"), "fjlx", 70},
@@ -42,10 +40,7 @@ TFormczlscx::TFormczlscx(QWidget *parent)
                                    {QStringLiteral("房客姓名"), "fkxm", 80},
                                    {QStringLiteral("住户人数"), "rs", 60}});
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(boxes.layout());
-    layout->addLayout(buttons);
-    layout->addWidget(m_grid, 1);
+    layOutQuery(this, boxes.layout(), buttons, {m_grid});
 }
 
 void TFormczlscx::FormShow()

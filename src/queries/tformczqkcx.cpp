@@ -1,4 +1,5 @@
 #include "queries/tformczqkcx.h"
+#include "queries/querylayout.h"
 #include "queries/queryboxes.h"
 
 #include "common/gridexport.h"
@@ -78,12 +79,7 @@ TFormczqkcx::TFormczqkcx(QWidget *parent)
     QStatusBar *status = newStatusBar();
     m_count = addStatusPanel(status, QStringLiteral("总记录数："), QStringLiteral("countLabel"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(boxes.layout());
-    layout->addLayout(buttons);
-    layout->addWidget(m_letting, 1);
-    layout->addWidget(m_booking, 1);
-    layout->addWidget(status);
+    layOutQuery(this, boxes.layout(), buttons, {m_letting, m_booking}, status);
 }
 
 bool TFormczqkcx::isBookingMode(const QString &state)

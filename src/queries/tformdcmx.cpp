@@ -1,3 +1,4 @@
+#include "queries/querylayout.h"
 #include "queries/tformdcmx.h"
 
 #include "common/namedbutton.h"
@@ -15,10 +16,7 @@ TFormdcmx::TFormdcmx(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("收费明细查询"));
     resize(900, 420);
 
-    m_grid = new ResultGrid(this);
-    m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setAccessibleName(windowTitle());
-    m_grid->bind(dbhouse().qdcmx, {{QStringLiteral("费用年份"), "nf", 60},
+    m_grid = queryGrid(this, windowTitle(), dbhouse().qdcmx, {{QStringLiteral("费用年份"), "nf", 60},
                                    {QStringLiteral("费用月份"), "yf", 60},
                                    {QStringLiteral("房间编号"), "fjbh", 70},
                                    {QStringLiteral("房间名称"), "fjmc", 100},

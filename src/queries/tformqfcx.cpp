@@ -1,4 +1,5 @@
 #include "queries/tformqfcx.h"
+#include "queries/querylayout.h"
 #include "queries/filteredquery.h"
 #include "queries/pendingreceipt.h"
 #include "queries/queryboxes.h"
@@ -100,11 +101,7 @@ QWidget *TFormqfcx::buildMeterPage()
     m_meterDue = addStatusPanel(status, QStringLiteral("合计应收"), QStringLiteral("meterDueLabel"));
     m_meterReceived = addStatusPanel(status, QStringLiteral("合计实收"), QStringLiteral("meterReceivedLabel"));
 
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(boxes.layout());
-    layout->addLayout(buttons);
-    layout->addWidget(m_meterGrid, 1);
-    layout->addWidget(status);
+    layOutQuery(page, boxes.layout(), buttons, {m_meterGrid}, status);
     return page;
 }
 
@@ -144,11 +141,7 @@ QWidget *TFormqfcx::buildOtherPage()
     QStatusBar *status = newStatusBar();
     m_otherReceived = addStatusPanel(status, QStringLiteral("合计实收"), QStringLiteral("otherReceivedLabel"));
 
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(boxes.layout());
-    layout->addLayout(buttons);
-    layout->addWidget(m_otherGrid, 1);
-    layout->addWidget(status);
+    layOutQuery(page, boxes.layout(), buttons, {m_otherGrid}, status);
     return page;
 }
 

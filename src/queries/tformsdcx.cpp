@@ -1,4 +1,5 @@
 #include "queries/tformsdcx.h"
+#include "queries/querylayout.h"
 #include "queries/filteredquery.h"
 #include "queries/queryboxes.h"
 
@@ -38,10 +39,7 @@ TFormsdcx::TFormsdcx(QWidget *parent)
     addButton(buttons, QStringLiteral("返回"), QStringLiteral("spSkinButton8"), [this] { close(); });
     buttons->addStretch();
 
-    m_grid = new ResultGrid(this);
-    m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setAccessibleName(windowTitle());
-    m_grid->bind(dbhouse().qsdcx, {GridColumn::rowNumberColumn(),
+    m_grid = queryGrid(this, windowTitle(), dbhouse().qsdcx, {GridColumn::rowNumberColumn(),
                                    {QStringLiteral("手工单号"), "sgdh", 80},
                                    {QStringLiteral("年份"), "nf", 50},
                                    {QStringLiteral("月份"), "yf", 50},
@@ -66,11 +64,7 @@ TFormsdcx::TFormsdcx(QWidget *parent)
     QStatusBar *status = newStatusBar();
     m_total = addStatusPanel(status, QStringLiteral("实收金额合计："), QStringLiteral("totalLabel"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(boxes.layout());
-    layout->addLayout(buttons);
-    layout->addWidget(m_grid, 1);
-    layout->addWidget(status);
+    layOutQuery(this, boxes.layout(), buttons, {m_grid}, status);
 }
 
 void TFormsdcx::FormShow()

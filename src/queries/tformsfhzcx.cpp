@@ -1,4 +1,5 @@
 #include "queries/tformsfhzcx.h"
+#include "queries/querylayout.h"
 #include "queries/filteredquery.h"
 #include "queries/queryboxes.h"
 #include "queries/tformdcmx.h"
@@ -38,10 +39,7 @@ TFormsfhzcx::TFormsfhzcx(QWidget *parent)
     addButton(buttons, QStringLiteral("返回"), QStringLiteral("spSkinButton8"), [this] { close(); });
     buttons->addStretch();
 
-    m_grid = new ResultGrid(this);
-    m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setAccessibleName(windowTitle());
-    m_grid->bind(dbhouse().qhz, {GridColumn::rowNumberColumn(),
+    m_grid = queryGrid(this, windowTitle(), dbhouse().qhz, {GridColumn::rowNumberColumn(),
                                  {QStringLiteral("手工单号"), "sgdh", 80},
                                  {QStringLiteral("房间号"), "fjbh", 70},
                                  {QStringLiteral("房间名称"), "fjmc", 100},
@@ -56,11 +54,7 @@ TFormsfhzcx::TFormsfhzcx(QWidget *parent)
     QStatusBar *status = newStatusBar();
     m_total = addStatusPanel(status, QStringLiteral("收费总金额："), QStringLiteral("totalLabel"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(boxes.layout());
-    layout->addLayout(buttons);
-    layout->addWidget(m_grid, 1);
-    layout->addWidget(status);
+    layOutQuery(this, boxes.layout(), buttons, {m_grid}, status);
 }
 
 void TFormsfhzcx::FormShow()

@@ -1,4 +1,5 @@
 #include "queries/tformsfmxcx.h"
+#include "queries/querylayout.h"
 #include "queries/filteredquery.h"
 #include "queries/queryboxes.h"
 
@@ -44,10 +45,7 @@ TFormsfmxcx::TFormsfmxcx(QWidget *parent)
     addButton(buttons, QStringLiteral("返回"), QStringLiteral("spSkinButton8"), [this] { close(); });
     buttons->addStretch();
 
-    m_grid = new ResultGrid(this);
-    m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setAccessibleName(windowTitle());
-    m_grid->bind(dbhouse().qsfmxcx, {GridColumn::rowNumberColumn(),
+    m_grid = queryGrid(this, windowTitle(), dbhouse().qsfmxcx, {GridColumn::rowNumberColumn(),
                                      {QStringLiteral("费用年份"), "nf", 60},
                                      {QStringLiteral("费用月份"), "yf", 60},
                                      {QStringLiteral("房间编号"), "fjbh", 70},
@@ -65,11 +63,7 @@ TFormsfmxcx::TFormsfmxcx(QWidget *parent)
     QStatusBar *status = newStatusBar();
     m_total = addStatusPanel(status, QStringLiteral("收费总金额："), QStringLiteral("totalLabel"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(boxes.layout());
-    layout->addLayout(buttons);
-    layout->addWidget(m_grid, 1);
-    layout->addWidget(status);
+    layOutQuery(this, boxes.layout(), buttons, {m_grid}, status);
 }
 
 void TFormsfmxcx::FormShow()
