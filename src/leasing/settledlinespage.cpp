@@ -2,9 +2,9 @@
 
 #include "common/clock.h"
 #include "common/datebox.h"
-#include "common/loggedinoperator.h"
 #include "common/namedbutton.h"
 #include "common/prompter.h"
+#include "common/receiptdeletion.h"
 #include "common/resultgrid.h"
 #include "common/values.h"
 #include "db/tdbhouse.h"
@@ -117,17 +117,10 @@ void SettledLinesPage::deleteReceiptClick()
     auto &q = dbhouse().qyjscx;
     if (!q.isOpen() || q.isEmpty())
         return;
-    if (!loggedInOperator().isSuperuser()) {
-        prompter().notice(QStringLiteral("您不是ADMIN用户，不能使用本功能！"));
+    if (!mayDeleteWholeReceipt(q))
         return;
-    }
     const QString fjbh = q.field(QStringLiteral("fjbh")).asString();
     const QString zdlsh = q.field(QStringLiteral("zdlsh")).asString();
-    if (!prompter().ask(QStringLiteral("您确定要删除房间号为") + fjbh + QStringLiteral("名称为 ")
-                            + q.field(QStringLiteral("fjmc")).asString() + QStringLiteral(";自动流水号 ") + zdlsh
-                            + QStringLiteral("的记录吗？"),
-                        QStringLiteral("询问")))
-        return;
     ReceiptRemoval(fjbh, zdlsh).remove();
     q.reopen();
     refreshTotalAfterRemoval();

@@ -7,8 +7,8 @@
 #include "common/clock.h"
 #include "common/datebox.h"
 #include "common/gridexport.h"
-#include "common/loggedinoperator.h"
 #include "common/prompter.h"
+#include "common/receiptdeletion.h"
 #include "common/resultgrid.h"
 #include "common/values.h"
 #include "db/tdbhouse.h"
@@ -250,17 +250,10 @@ void TFormqfcx::deleteReceipt()
     const auto &q = dbhouse().qqfsd;
     if (!hasRows(q))
         return;
-    if (!loggedInOperator().isSuperuser()) {
-        prompter().notice(QStringLiteral("您不是ADMIN用户，不能使用本功能！"));
+    if (!mayDeleteWholeReceipt(q))
         return;
-    }
     const QString fjbh = q.field(QStringLiteral("fjbh")).asString();
     const QString zdlsh = q.field(QStringLiteral("zdlsh")).asString();
-    if (!prompter().ask(QStringLiteral("您确定要删除房间号为") + fjbh + QStringLiteral("名称为 ")
-                            + q.field(QStringLiteral("fjmc")).asString() + QStringLiteral(";自动流水号 ") + zdlsh
-                            + QStringLiteral("的记录吗？"),
-                        QStringLiteral("询问")))
-        return;
     PendingReceipt(zdlsh, fjbh).remove();
     m_rerun();
     prompter().notice(QStringLiteral("整张收费单据已删除成功！"));
