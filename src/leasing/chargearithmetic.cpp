@@ -1,4 +1,5 @@
 #include "leasing/chargearithmetic.h"
+#include "common/money.h"
 #include "common/values.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::optional<QString> productText(const QString &a, const QString &b)
     const auto x = number(a), y = number(b);
     if (!x || !y)
         return std::nullopt;
-    return formatNumber(cleanAmount(*x * *y));
+    return formatNumber(moneyProduct(*x, *y));
 }
 
 std::optional<QString> differenceText(const QString &a, const QString &b)
@@ -27,5 +28,5 @@ std::optional<QString> differenceText(const QString &a, const QString &b)
     const auto x = number(a), y = number(b);
     if (!x || !y)
         return std::nullopt;
-    return formatNumber(cleanAmount(*x - *y));
+    return formatNumber(moneyDifference(*x, *y));
 }
