@@ -1,4 +1,5 @@
 #include "rooms/tformfjyd.h"
+#include "rooms/bookingentry.h"
 #include "rooms/bookingremoval.h"
 #include "common/firstshow.h"
 #include "common/buddylabel.h"
@@ -7,10 +8,8 @@
 #include "common/clock.h"
 #include "common/datebox.h"
 #include "common/gridexport.h"
-#include "common/loggedinoperator.h"
 #include "common/prompter.h"
 #include "common/resultgrid.h"
-#include "common/storedwords.h"
 #include "common/values.h"
 #include "db/tdbhouse.h"
 
@@ -208,36 +207,11 @@ void TFormfjyd::saveClick()
         Edit5->setText(QStringLiteral("0"));
     const double yj = toFloat(Edit5->text());
 
-    auto &count = dbhouse().qcx;
-    count.reset("select count(*) as expr1001  from zf_ydb where  fjbh= :fjbh ");
-    count.param("fjbh") = Edit1->text();
-    count.open();
-    if (count.field("expr1001").asInteger() != 0) {
+    if (roomHasBooking(Edit1->text())) {
         prompter().notice(QStringLiteral("此房间存在预定记录,不能保存！"));
         return;
     }
-
-    // The booking and the room's booked flag are one step.
-    Transaction t(dbhouse().adoacccon);
-    auto &ins = dbhouse().qins;
-    ins.reset("insert into zf_ydb(fjbh,fjmc,ksrq,jsrq,yj,djrq,czy,tell,bz)");
-    ins.add(" values(:fjbh,:fjmc,:ksrq,:jsrq,:yj,:djrq,:czy,:tell,:bz )");
-    ins.param("fjbh") = Edit1->text();
-    ins.param("fjmc") = Edit2->text();
-    ins.param("ksrq") = ksrq;
-    ins.param("jsrq") = jsrq;
-    ins.param("yj") = yj;
-    ins.param("djrq") = today();
-    ins.param("czy") = loggedInOperator().code;
-    ins.param("tell") = Edit7->text();
-    ins.param("bz") = Edit8->text();
-    ins.execSQL();
-    auto &flag = dbhouse().qup;
-    flag.reset("update zf_fjb set fjydzt= :fjydzt where fjbh= :fjbh ");
-    flag.param("fjydzt") = StoredWords::Booked;
-    flag.param("fjbh") = Edit1->text();
-    flag.execSQL();
-    t.commit();
+    addBooking({Edit1->text(), Edit2->text(), ksrq, jsrq, yj, Edit7->text(), Edit8->text()});
 
     openBookings();
     // The start date stays for the next booking.
