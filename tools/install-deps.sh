@@ -8,7 +8,7 @@ packages=(
   libsqlcipher-dev sqlcipher
   libgtest-dev googletest
   fonts-wqy-zenhei fonts-arphic-uming
-  libxlsxwriter-dev
+  libxlsxwriter-dev zlib1g-dev
   catdoc python3-xlrd python3-openpyxl poppler-utils xvfb x11-apps imagemagick xdg-utils
   golang-github-mozillazg-go-pinyin-dev
 )

@@ -140,6 +140,9 @@ void StagedCopy::write(const QString &source)
     if (!out.open())
         fail(QStringLiteral("不能在文件夹中写入：%1（%2）").arg(QFileInfo(m_target).absolutePath(), out.errorString()));
     m_temporary = out.fileName();
+    // The temporary name is private to its owner; the file in place takes the permissions of the
+    // file it replaces, or of its source, as a plain copy would.
+    out.setPermissions(QFileInfo::exists(m_target) ? QFile::permissions(m_target) : in.permissions());
     qint64 written = 0;
     bool ok = true;
     while (ok && !in.atEnd()) {

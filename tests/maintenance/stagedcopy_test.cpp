@@ -63,6 +63,25 @@ TEST_F(FileSafety, ACopyReplacesTheTargetOnlyOnceItIsCompleteOnDisk)
     EXPECT_EQ(strayFiles(folder() + "copies", {"qmvdemo.mdb"}), QStringList());
 }
 
+// The private mode of the temporary name does not stay on the placed file: it keeps the mode of
+// the file it replaces, or takes its source's.
+TEST_F(FileSafety, ThePlacedCopyHasTheModeOfTheFileItReplacesOrOfItsSource)
+{
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto mode = [](const QString &p) { return QFile::permissions(p) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser); };
+    QFile::setPermissions(live(), readable);
+    QDir().mkpath(folder() + "copies");
+    const QString fresh = folder() + "copies/fresh.mdb";
+    StagedCopy(live(), fresh).place();
+    EXPECT_EQ(mode(fresh), mode(live()));
+
+    const QString kept = folder() + "copies/kept.mdb";
+    writeFile(kept, "the earlier copy");
+    QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    StagedCopy(live(), kept).place();
+    EXPECT_EQ(mode(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+}
+
 TEST_F(FileSafety, AStagedCopyThatIsNotPlacedIsRemoved)
 {
     QString temporary;

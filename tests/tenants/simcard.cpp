@@ -33,8 +33,8 @@ SimCard::SimCard(const QString &programFolder, const QString &settingsFile) : m_
 {
     QDir().mkpath(m_folder);
     qputenv("ROOMLET_SIMCARD", m_folder.toLocal8Bit());
-    writeFile(settingsFile, "[IDCard]\r\nreader=" ROOMLET_SIMREADER "\r\ndecoder=" ROOMLET_SIMREADER "\r\n",
-              QIODevice::Append);
+    const QByteArray reader = qgetenv("ROOMLET_SIMREADER");
+    writeFile(settingsFile, "[IDCard]\r\nreader=" + reader + "\r\ndecoder=" + reader + "\r\n", QIODevice::Append);
 }
 
 SimCard::~SimCard()
