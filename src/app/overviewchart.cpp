@@ -36,7 +36,8 @@ OverviewChart::OverviewChart(QWidget *parent)
     // The figures above are the controls; the picture is for looking at.
     setFocusPolicy(Qt::NoFocus);
     setRenderHint(QPainter::Antialiasing);
-    setStyleSheet("background: transparent");
+    // Only the view itself: a tooltip it shows would take the sheet too and draw black.
+    setStyleSheet("QChartView { background: transparent; }");
 
     auto *c = new QChart;
     c->setTitle(QStringLiteral("近十二个月实收金额与出租率"));
@@ -65,6 +66,8 @@ OverviewChart::OverviewChart(QWidget *parent)
     m_percent->setRange(0, 100);
     m_percent->setTickCount(6);
     m_percent->setLabelFormat("%.0f%%");
+    // One set of grid lines across the plot: the money axis draws them.
+    m_percent->setGridLineVisible(false);
     c->addAxis(m_months, Qt::AlignBottom);
     c->addAxis(m_money, Qt::AlignLeft);
     c->addAxis(m_percent, Qt::AlignRight);
@@ -93,6 +96,9 @@ void OverviewChart::setFigures(const OverviewFigures &figures)
     m_occupancy->replace(occupancy);
     const double top = income.isEmpty() ? 0 : *std::max_element(income.begin(), income.end());
     m_money->setRange(0, top > 0 ? top * 1.1 : 100);
+    // The nice numbers change the tick count; every refresh starts from the same one, or the axis
+    // grows coarser with each.
+    m_money->setTickCount(5);
     m_money->applyNiceNumbers();
 }
 

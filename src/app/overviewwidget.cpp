@@ -92,6 +92,9 @@ OverviewWidget::Figure OverviewWidget::addFigure(const QString &name, const QStr
     f.value->setProperty("role", "value");
     f.detail->setProperty("role", "detail");
     auto *inside = new QVBoxLayout(f.button);
+    // A button's own size hint knows nothing of the labels laid into it; the layout makes the
+    // button at least as large as they need.
+    inside->setSizeConstraint(QLayout::SetMinimumSize);
     inside->setContentsMargins(16, 10, 16, 12);
     inside->setSpacing(2);
     inside->addWidget(f.caption);

@@ -1,6 +1,7 @@
 #include "app/tformfjbjxx.h"
 
 #include "common/gridexport.h"
+#include "common/namedbutton.h"
 #include "common/resultgrid.h"
 #include "db/tdbhouse.h"
 
@@ -43,9 +44,15 @@ TFormfjbjxx::TFormfjbjxx(QWidget *parent) : QWidget(parent)
     m_export->setObjectName("exportButton");
     connect(m_export, &QPushButton::clicked, this, &TFormfjbjxx::exportClick);
 
+    // The child windows have no frame of their own: without "返回" the list could only be left by
+    // opening another function, and the overview behind it would stay hidden.
+    auto *back = namedButton(this, QStringLiteral("返回"), "returnButton");
+    connect(back, &QPushButton::clicked, this, &QWidget::close);
+
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_export);
+    buttons->addWidget(back);
     auto *inFrame = new QVBoxLayout(m_frame);
     inFrame->addWidget(m_grid);
     inFrame->addLayout(buttons);

@@ -1,6 +1,8 @@
 #include "access/grants.h"
+#include "app/overviewwidget.h"
 #include "app/tformfjbjxx.h"
 #include "common/gridexport.h"
+#include "common/loggedinoperator.h"
 #include "common/resultgrid.h"
 #include "common/statementmodel.h"
 #include "mainwindowtest.h"
@@ -8,6 +10,8 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -120,6 +124,22 @@ TEST_F(AlarmTest, AlarmJoinsTheOpenWindowAndClosesWithTheNextFunction)
     EXPECT_FALSE(db->qydq.isOpen());
     settle();
     EXPECT_FALSE(alarm);
+}
+
+// The list is left with 返回, like every other window; the overview behind it comes back.
+TEST_F(AlarmTest, ReturnClosesTheListAndTheOverviewComesBack)
+{
+    TFormmain *w = withRooms({LetUntilToday});
+    loggedInOperator() = LoggedInOperator{"admin", "001", true};
+    applyGrants(*w->menuBar(), "admin");
+    w->Timer1Timer();
+    QPointer<TFormfjbjxx> alarm = w->alarmWindow();
+    ASSERT_TRUE(alarm);
+    ui::click(alarm, "返回");
+    settle();
+    EXPECT_FALSE(alarm);
+    EXPECT_FALSE(db->qyj.isOpen());
+    EXPECT_TRUE(w->overview()->isVisible());
 }
 
 TEST_F(AlarmTest, AlarmListColumnsAndExport)

@@ -9,6 +9,8 @@
 #include "support/ui.h"
 
 #include <QLabel>
+#include <QtCharts/QValueAxis>
+#include "app/overviewchart.h"
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -102,6 +104,33 @@ TEST_F(OverviewTest, ShownToOperatorsGrantedTheChargeSummaryWhileNoWindowIsOpen)
         }
         delete w;
     }
+}
+
+// What a person sees: every figure's caption, value and detail inside its card and at full height,
+// and a chart whose money axis stays the same however often the overview is refreshed.
+TEST_F(OverviewTest, FiguresAreReadableAndTheChartKeepsItsScale)
+{
+    building();
+    OverviewWidget w;
+    w.resize(1200, 700);
+    const OverviewFigures f = OverviewFigures::read(db->adoacccon, QDate(2024, 3, 5));
+    w.setFigures(f, QDate(2024, 3, 5));
+    w.show();
+    QCoreApplication::processEvents();
+    for (const char *figure : {"roomsFigure", "incomeFigure", "owingFigure", "warningFigure"}) {
+        auto *card = ui::find<QPushButton>(&w, figure);
+        for (const char *part : {"Caption", "Value", "Detail"}) {
+            auto *label = ui::find<QLabel>(&w, QString(figure) + part);
+            EXPECT_GE(label->height(), label->sizeHint().height()) << figure << part;
+            EXPECT_TRUE(card->rect().contains(label->geometry())) << figure << part;
+        }
+    }
+    auto *money = qobject_cast<QValueAxis *>(w.chart()->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(money, nullptr);
+    const auto scale = std::tuple(money->max(), money->tickCount());
+    for (int refresh = 0; refresh < 3; ++refresh)
+        w.setFigures(f, QDate(2024, 3, 5));
+    EXPECT_EQ(std::tuple(money->max(), money->tickCount()), scale);
 }
 
 // Each figure opens its window through the navigation button and the same gate.
