@@ -45,7 +45,7 @@ OverviewChart::OverviewChart(QWidget *parent)
     title.setPointSize(title.pointSize() + 2);
     title.setBold(true);
     c->setTitleFont(title);
-    c->setBackgroundBrush(QColor(255, 255, 255, 235));
+    c->setBackgroundBrush(Qt::white);
     c->setBackgroundPen(QPen(QColor(169, 191, 214)));
     c->setBackgroundRoundness(8);
     c->legend()->setAlignment(Qt::AlignBottom);
