@@ -63,22 +63,6 @@ GridColumns meterLineColumns(const QString &dateField)
             {QStringLiteral("登记日期"), dateField, 80}};
 }
 
-void showMeterReadings(ResultGrid *grid, bool power)
-{
-    const GridColumns &columns = grid->gridColumns();
-    for (int c = 0; c < columns.size(); ++c) {
-        const QString &f = columns[c].field;
-        const bool powerColumn = f == QLatin1String("scdbsl") || f == QLatin1String("bcdbsl");
-        const bool waterColumn = f == QLatin1String("scsbsl") || f == QLatin1String("bcsbsl");
-        if (!powerColumn && !waterColumn)
-            continue;
-        const bool shown = powerColumn == power;
-        grid->setColumnHidden(c, !shown);
-        if (shown)
-            grid->setColumnWidth(c, 80);
-    }
-}
-
 QString thisYearText()
 {
     return today().toString(QStringLiteral("yyyy"));

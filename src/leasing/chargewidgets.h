@@ -2,6 +2,7 @@
 // rows, the columns of the line and meter grids, and the year and month a new line is for.
 #pragma once
 #include "common/gridcolumn.h"
+#include "common/meterreadings.h"
 #include "common/namedbox.h"
 
 #include <QString>
@@ -23,8 +24,6 @@ void addCaptionRow(QGridLayout *grid, int row, int column, const QString &captio
 GridColumns chargeLineColumns(const QString &dateField);
 // Lines of the two meter pages, with the readings of both meters; showMeterReadings shows one pair.
 GridColumns meterLineColumns(const QString &dateField);
-// "电费" shows the electricity readings at width 80 and hides the water readings; "水费" the reverse.
-void showMeterReadings(ResultGrid *grid, bool power);
 
 // Today's year ("2024") and month ("03"), as the year and month boxes start.
 QString thisYearText();

@@ -34,14 +34,14 @@ PendingMeterPage::PendingMeterPage(QWidget *parent) : ChargePage(parent)
 void PendingMeterPage::entered()
 {
     pendingPower->setChecked(true);
-    showMeterReadings(pendingMeterGrid, true);
+    showMeterReadings(*pendingMeterGrid, true);
     openLines(1);
 }
 
 void PendingMeterPage::radioClick()
 {
     const bool power = pendingPower->isChecked();
-    showMeterReadings(pendingMeterGrid, power);
+    showMeterReadings(*pendingMeterGrid, power);
     openLines(power ? 2 : 3);
 }
 

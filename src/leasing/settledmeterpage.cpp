@@ -56,7 +56,7 @@ void SettledMeterPage::entered()
 // Another meter empties the grid until the next "查询".
 void SettledMeterPage::radioClick()
 {
-    showMeterReadings(settledMeterGrid, settledPower->isChecked());
+    showMeterReadings(*settledMeterGrid, settledPower->isChecked());
     dbhouse().qbl.close();
 }
 

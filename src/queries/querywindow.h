@@ -33,8 +33,6 @@ protected:
     // A status bar of fixed-width panels; each caption is followed by the label that shows its value.
     QStatusBar *newStatusBar();
     QLabel *addStatusPanel(QStatusBar *bar, const QString &caption, const QString &valueName);
-    // Shows the electricity-meter columns (width 80) and hides the water-meter ones, or the reverse.
-    static void showMeterColumns(ResultGrid &grid, bool power);
 
 private:
     QList<Statement *> m_results;

@@ -7,6 +7,7 @@
 #include "common/clock.h"
 #include "common/datebox.h"
 #include "common/gridexport.h"
+#include "common/meterreadings.h"
 #include "common/prompter.h"
 #include "common/receiptdeletion.h"
 #include "common/resultgrid.h"
@@ -228,7 +229,7 @@ void TFormqfcx::runOther(const OtherFilter &f)
 
 void TFormqfcx::radioClick()
 {
-    showMeterColumns(*m_meterGrid, rb1->isChecked());
+    showMeterReadings(*m_meterGrid, rb1->isChecked());
     dbhouse().qqfsd.close();
     m_meterDue->clear();
     m_meterReceived->clear();

@@ -3,6 +3,7 @@
 #include "queries/filteredquery.h"
 #include "queries/queryboxes.h"
 
+#include "common/meterreadings.h"
 #include "common/clock.h"
 #include "common/gridexport.h"
 #include "common/resultgrid.h"
@@ -59,7 +60,7 @@ TFormsdcx::TFormsdcx(QWidget *parent)
                                    {QStringLiteral("实收金额"), "ssje", 70},
                                    {QStringLiteral("操作员"), "czy", 60},
                                    {QStringLiteral("登记日期"), "sfrq", 90}});
-    showMeterColumns(*m_grid, true);
+    showMeterReadings(*m_grid, true);
 
     QStatusBar *status = newStatusBar();
     m_total = addStatusPanel(status, QStringLiteral("实收金额合计："), QStringLiteral("totalLabel"));
@@ -102,6 +103,6 @@ void TFormsdcx::spSkinButton2Click()
 
 void TFormsdcx::radioClick()
 {
-    showMeterColumns(*m_grid, rb1->isChecked());
+    showMeterReadings(*m_grid, rb1->isChecked());
     spSkinButton3Click();
 }
