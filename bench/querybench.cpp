@@ -324,7 +324,15 @@ int main(int argc, char **argv)
     std::vector<double> overview;
     for (int run = 0; run < 9; ++run)
         overview.push_back(overviewMs());
-    std::printf("overview, figures read and drawn:        %.1f ms\n", bench::median(overview));
+    std::vector<double> reading;
+    for (int run = 0; run < 9; ++run) {
+        QElapsedTimer t;
+        t.start();
+        OverviewFigures::read(dbhouse().adoacccon, QDate(2024, 12, 15));
+        reading.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("overview, figures read and drawn:        %.1f ms (read %.1f ms)\n", bench::median(overview),
+                bench::median(reading));
 
     auto *summary = new TFormsfhzcx;
     summary->show();

@@ -85,17 +85,24 @@ void readRoomsLet(Statement &q, OverviewFigures &f)
     q.param(QStringLiteral("rq0")) = start;
     q.param(QStringLiteral("rq1")) = end;
     q.open();
+    // The months' bounds as ISO text, worked out once for every lease.
+    QStringList firsts, nexts;
+    for (const OverviewFigures::Month &m : f.months) {
+        firsts << dateText(m.first);
+        nexts << dateText(m.first.addMonths(1));
+    }
     QList<QSet<QString>> let(f.months.size());
+    const RowSet &rows = q.rows();
+    const int fjbh = rows.columnIndex(QStringLiteral("fjbh")), ksrq = rows.columnIndex(QStringLiteral("ksrq")),
+              dqrq = rows.columnIndex(QStringLiteral("dqrq"));
     for (int r = 0; r < q.recordCount(); ++r) {
         // Dates are ISO text, so they compare as text; a time after the date changes nothing.
-        const QString from = q.fieldAt(r, QStringLiteral("ksrq")).asString();
-        const QString to = q.fieldAt(r, QStringLiteral("dqrq")).asString();
-        const QString room = q.fieldAt(r, QStringLiteral("fjbh")).asString().toLower();
-        for (int m = 0; m < f.months.size(); ++m) {
-            const QDate first = f.months[m].first;
-            if (from < dateText(first.addMonths(1)) && to >= dateText(first))
+        const QString from = rows.field(r, ksrq).asString();
+        const QString to = rows.field(r, dqrq).asString();
+        const QString room = rows.field(r, fjbh).asString().toLower();
+        for (int m = 0; m < f.months.size(); ++m)
+            if (from < nexts[m] && to >= firsts[m])
                 let[m].insert(room);
-        }
     }
     for (int m = 0; m < f.months.size(); ++m)
         f.months[m].roomsLet = int(let[m].size());
