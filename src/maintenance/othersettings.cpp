@@ -1,4 +1,5 @@
 #include "maintenance/othersettings.h"
+#include "common/storedwords.h"
 
 #include "common/tglobal.h"
 #include "db/tdbhouse.h"
@@ -36,7 +37,7 @@ bool saveSwitches(bool areaFee, bool meterReadings)
     q.param(QStringLiteral("dfdj")) = 0.0;
     q.param(QStringLiteral("sfdj")) = 0.0;
     q.execSQL();
-    global().strmj = areaFee ? QStringLiteral("是") : QStringLiteral("否");
+    global().strmj = areaFee ? StoredWords::Yes : StoredWords::No;
     global().strdysd = meterReadings ? QStringLiteral("1") : QStringLiteral("0");
     return global().save();
 }

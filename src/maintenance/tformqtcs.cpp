@@ -1,4 +1,5 @@
 #include "maintenance/tformqtcs.h"
+#include "common/storedwords.h"
 #include "maintenance/othersettings.h"
 
 #include "common/firstshow.h"
@@ -100,7 +101,7 @@ void TFormqtcs::FormShow()
 {
     fillCategories();
     openWords();
-    m_areaFee->setChecked(global().strmj == QStringLiteral("是"));
+    m_areaFee->setChecked(global().strmj == StoredWords::Yes);
     m_readings->setChecked(global().strdysd == QLatin1String("1"));
 }
 

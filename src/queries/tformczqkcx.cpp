@@ -1,4 +1,5 @@
 #include "queries/tformczqkcx.h"
+#include "common/storedwords.h"
 #include "queries/querylayout.h"
 #include "queries/queryboxes.h"
 
@@ -19,9 +20,9 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Vacant = QStringLiteral("空闲");
-const QString Let = QStringLiteral("已租");
-const QString Booked = QStringLiteral("预定");
+using StoredWords::Booked;
+using StoredWords::Let;
+using StoredWords::Vacant;
 
 // The columns both grids share; the letting grid shows the room state and ends with the tenant,
 // the booking grid shows the booking state and the tenant after the lease dates.

@@ -1,4 +1,5 @@
 #include "rooms/roomdialog.h"
+#include "common/storedwords.h"
 #include "common/buddylabel.h"
 #include "rooms/roomvocabulary.h"
 
@@ -33,7 +34,7 @@ RoomDialog::RoomDialog(const QString &title, QWidget *parent) : QDialog(parent)
     Edit7 = numberBox("Edit7");
     ComboBox4 = new QComboBox(this);
     ComboBox4->setObjectName("ComboBox4");
-    ComboBox4->addItems({QStringLiteral("是"), QStringLiteral("否")});
+    ComboBox4->addItems({StoredWords::Yes, StoredWords::No});
     ComboBox4->setCurrentIndex(-1);
     ComboBox5 = wordBox("ComboBox5");
     Edit8 = numberBox("Edit8");

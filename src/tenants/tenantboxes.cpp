@@ -1,4 +1,5 @@
 #include "tenants/tenantboxes.h"
+#include "common/storedwords.h"
 #include "common/watchkeys.h"
 #include "common/buddylabel.h"
 #include "db/statement.h"
@@ -32,7 +33,7 @@ TenantBoxes::TenantBoxes(Residence residence, QWidget *parent) : QWidget(parent)
     addLine(QStringLiteral("备注信息"), "Edit8", "bzsm");
     if (residence == Residence::Shown)
         // Only the two words: the flag decides whether the tenant can be picked and deleted.
-        m_residence = addList(QStringLiteral("是否入住"), "ComboBox4", "sfrz", {QStringLiteral("是"), QStringLiteral("否")},
+        m_residence = addList(QStringLiteral("是否入住"), "ComboBox4", "sfrz", {StoredWords::Yes, StoredWords::No},
                               false);
     clear();
 }

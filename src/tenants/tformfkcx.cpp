@@ -1,4 +1,5 @@
 #include "tenants/tformfkcx.h"
+#include "common/storedwords.h"
 #include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/gridexport.h"
@@ -38,7 +39,7 @@ TFormfkcx::TFormfkcx(QWidget *parent) : QWidget(parent)
     m_residence->setObjectName("sfrzBox");
     m_residence->setEditable(true);
     m_residence->setInsertPolicy(QComboBox::NoInsert);
-    m_residence->addItems({QStringLiteral("是"), QStringLiteral("否")});
+    m_residence->addItems({StoredWords::Yes, StoredWords::No});
     m_residence->setCurrentIndex(-1);
     m_residence->clearEditText();
     auto *residenceCaption = buddyLabel(QStringLiteral("是否入住"), m_residence, this);
@@ -161,7 +162,7 @@ void TFormfkcx::deleteClick()
     if (!hasRows())
         return;
     auto &q = dbhouse().qfkcx;
-    if (q.field("sfrz").asString() == QStringLiteral("是")) {
+    if (q.field("sfrz").asString() == StoredWords::Yes) {
         prompter().notice(QStringLiteral("此房客为入住状态不能删除！"));
         return;
     }
