@@ -13,16 +13,28 @@ bool openUpToToday(Statement &q, const char *sql, const char *dateColumn)
     q.open();
     return !q.isEmpty();
 }
+
+// Let rooms whose warning date has come, for the list and for its count alike.
+void openWarnedLetRooms(Statement &q, const QString &select, const QString &order, const QDate &day)
+{
+    q.reset(select + QStringLiteral(" from zf_fjb where yjrq<= :yjrq and fjzt= :fjzt ") + order);
+    q.param("yjrq") = day;
+    q.param("fjzt") = StoredWords::Let;
+    q.open();
+}
 } // namespace
 
 bool ExpiryAlarms::openWarnedLets()
 {
     auto &q = dbhouse().qyj;
-    q.reset("select * from zf_fjb where yjrq<= :yjrq and fjzt= :fjzt order by iid ");
-    q.param("yjrq") = today();
-    q.param("fjzt") = StoredWords::Let;
-    q.open();
+    openWarnedLetRooms(q, QStringLiteral("select *"), QStringLiteral("order by iid "), today());
     return !q.isEmpty();
+}
+
+int ExpiryAlarms::warnedLetCount(Statement &q, const QDate &day)
+{
+    openWarnedLetRooms(q, QStringLiteral("select count(*) as expr1001"), QString(), day);
+    return int(q.field(QStringLiteral("expr1001")).asInteger());
 }
 
 bool ExpiryAlarms::openDue()

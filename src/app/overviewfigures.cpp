@@ -1,10 +1,10 @@
 #include "app/overviewfigures.h"
 
+#include "app/expiryalarms.h"
+#include "common/values.h"
+#include "db/exactsum.h"
 #include "db/statement.h"
 #include "rooms/roomthumbnail.h"
-#include "common/storedwords.h"
-#include "db/exactsum.h"
-#include "common/values.h"
 
 #include <QSet>
 
@@ -41,16 +41,6 @@ void readPending(Statement &q, OverviewFigures &f)
         f.pendingLines += int(q.fieldAt(r, QStringLiteral("expr1002")).asInteger());
     }
     f.pendingTotal = ExactSum::of(perRoom);
-}
-
-void readWarnings(Statement &q, const QDate &day, OverviewFigures &f)
-{
-    // The condition of the alarm list at login, so the figure is the length of that list.
-    q.reset(QStringLiteral("select count(*) as expr1001 from zf_fjb where yjrq<= :yjrq and fjzt= :fjzt "));
-    q.param(QStringLiteral("yjrq")) = day;
-    q.param(QStringLiteral("fjzt")) = StoredWords::Let;
-    q.open();
-    f.warnings = q.field(QStringLiteral("expr1001")).asInteger();
 }
 
 QString monthKey(const QDate &first)
@@ -120,7 +110,8 @@ OverviewFigures OverviewFigures::read(Connection &connection, const QDate &day)
     Statement q(connection, QStringLiteral("overview"));
     readRooms(q, f);
     readPending(q, f);
-    readWarnings(q, day, f);
+    // The length of the alarm list at login.
+    f.warnings = ExpiryAlarms::warnedLetCount(q, day);
     const QDate thisMonth(day.year(), day.month(), 1);
     for (int back = 11; back >= 0; --back)
         f.months << Month{thisMonth.addMonths(-back), 0, 0};

@@ -149,6 +149,9 @@ bool XlsxWriter::save()
 void XlsxWriter::discard()
 {
     if (m_book) {
+        // The library can only give a workbook up by writing it; a cancelled export of many rows
+        // should not wait for the slow packing of a file that is thrown away.
+        const FastestPacking fastest;
         workbook_close(m_book);
         m_book = nullptr;
     }

@@ -12,11 +12,7 @@
 OccupancyPage::OccupancyPage(QWidget *parent) : ChargePage(parent)
 {
     auto *grid = new QGridLayout(this);
-    auto field = [&](const QString &name) {
-        QLineEdit *e = namedBox(this, name);
-        e->setReadOnly(true);
-        return e;
-    };
+    auto field = [this](const QString &name) { return namedBox(this, name, true); };
     occRoom = field(QStringLiteral("occRoomBox"));
     occName = field(QStringLiteral("occNameBox"));
     occPrice = field(QStringLiteral("occPriceBox"));

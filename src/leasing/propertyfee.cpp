@@ -3,15 +3,20 @@
 #include "common/storedwords.h"
 #include "db/tdbhouse.h"
 
-void ensurePropertyFeeItem()
+bool feeItemExists(const QString &sfmc)
 {
     auto &q = dbhouse().qcx;
     q.reset("select count(*) as expr1001 from zf_sfxmb where sfmc= :sfmc ");
-    q.param("sfmc") = StoredWords::PropertyFee;
+    q.param("sfmc") = sfmc;
     q.open();
-    const int existing = q.field("expr1001").asInteger();
+    const bool exists = q.field("expr1001").asInteger() != 0;
     q.close();
-    if (existing != 0)
+    return exists;
+}
+
+void ensurePropertyFeeItem()
+{
+    if (feeItemExists(StoredWords::PropertyFee))
         return;
     auto &ins = dbhouse().qins;
     ins.reset("insert into zf_sfxmb(sfmc,sflx,dj) values(:sfmc,:sflx,:dj )");

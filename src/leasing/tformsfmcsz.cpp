@@ -1,4 +1,5 @@
 #include "leasing/tformsfmcsz.h"
+#include "leasing/propertyfee.h"
 #include "common/firstshow.h"
 #include "common/buddylabel.h"
 #include "common/keyfilter.h"
@@ -138,7 +139,7 @@ void TFormsfmcsz::saveClick()
     auto &q = dbhouse().qins;
     q.close();
     q.clear();
-    if (nameExists(name)) {
+    if (feeItemExists(name)) {
         // An existing item keeps its name and type; only its price changes.
         q.add("update zf_sfxmb set dj= :dj  where sfmc= :sfmc ");
     } else {
@@ -150,17 +151,6 @@ void TFormsfmcsz::saveClick()
     q.execSQL();
     resetFields();
     loadItems();
-}
-
-bool TFormsfmcsz::nameExists(const QString &name)
-{
-    auto &q = dbhouse().qcx;
-    q.reset("select count(*) as expr1001 from zf_sfxmb where sfmc= :sfmc ");
-    q.param("sfmc") = name;
-    q.open();
-    const bool exists = q.field("expr1001").asInteger() != 0;
-    q.close();
-    return exists;
 }
 
 void TFormsfmcsz::deleteClick()

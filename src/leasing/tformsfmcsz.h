@@ -28,7 +28,6 @@ protected:
 private:
     void loadItems();
     void resetFields();
-    bool nameExists(const QString &name);
 
     QLineEdit *m_name;
     QLineEdit *m_price;
